@@ -1,0 +1,21 @@
+#include "core/game.h"
+
+#include "assets/names.h"
+#include "core/object_table.h"
+#include "core/rooms.h"
+
+Game::Game(const GameConfig& cfg) : rt(object_type_table(), room_table(), cfg.seed), config(cfg) {
+  rt.set_host(this);
+  rt.save = plat::SaveFolder(cfg.save_dir);
+  rt.display.window_w = rt.display.display_w = cfg.width;
+  rt.display.window_h = rt.display.display_h = cfg.height;
+  for (plat::SpriteId id = 0; id < spr::count; ++id) rt.sprites.declare(id, sprite_name(id));
+}
+
+std::vector<std::pair<std::string, std::string>> Game::state_fields() const {
+  return {
+      {"frame", std::to_string(rt.frame())},
+      {"room", rt.room_info(rt.room()).name},
+      {"instances", std::to_string(rt.instance_count())},
+  };
+}

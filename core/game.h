@@ -1,0 +1,30 @@
+#pragma once
+// One running game: the runtime with its instances and rooms, the game's globals, the painted
+// sprites and synthesised sounds. A test makes a Game, runs frames, looks inside, drops it.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/globals.h"
+#include "platform/runtime.h"
+
+struct GameConfig {
+  std::uint64_t seed = 1;  // the launch seed: every random draw of the game follows from it
+  std::string save_dir;    // the folder of the six progress files
+  bool headless = false;   // no window: as fast as possible, nothing drawn unless asked
+  int width = 1280, height = 720;
+};
+
+class Game : public Globals {
+ public:
+  explicit Game(const GameConfig& config);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  plat::Runtime rt;
+  GameConfig config;
+
+  // key=value pairs of the state the headless driver prints.
+  std::vector<std::pair<std::string, std::string>> state_fields() const;
+};

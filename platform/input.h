@@ -1,0 +1,45 @@
+#pragma once
+// What the player does with pointers and keys, as the game polls it inside its handlers.
+// Pointer 0 is the mouse (left button) or the first finger; fingers take pointers 1 to 15.
+// Edges (went down, released) hold for exactly one frame.
+#include <array>
+
+namespace plat {
+
+enum class Key { W, A, S, D, R, Esc, F11, Rmb, Count };
+
+struct Pointer {
+  bool pressed = false;   // went down in this frame
+  bool held = false;      // is down now
+  bool released = false;  // came up in this frame
+  double x = 0, y = 0;    // GUI coordinates (window pixels)
+};
+
+class Input {
+ public:
+  static constexpr int kPointers = 16;
+
+  const Pointer& pointer(int i) const { return pointers_[static_cast<std::size_t>(i)]; }
+  bool key_held(Key k) const { return keys_[idx(k)].held; }
+  bool key_pressed(Key k) const { return keys_[idx(k)].pressed; }
+  bool key_released(Key k) const { return keys_[idx(k)].released; }
+
+  // Fed by the backend (window events or a script), between frames.
+  void begin_frame();  // clears the one-frame edges of the previous frame
+  void pointer_down(int i, double x, double y);
+  void pointer_up(int i, double x, double y);
+  void pointer_move(int i, double x, double y);
+  void key_down(Key k);
+  void key_up(Key k);
+  void release_all();  // focus lost: nothing stays held
+
+ private:
+  struct KeyState {
+    bool pressed = false, held = false, released = false;
+  };
+  static std::size_t idx(Key k) { return static_cast<std::size_t>(k); }
+  std::array<Pointer, kPointers> pointers_{};
+  std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+};
+
+}  // namespace plat

@@ -1,0 +1,380 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace plat {
+
+Runtime::Runtime(std::vector<ObjectType> types, std::vector<Room> rooms, std::uint64_t launch_seed)
+    : random(launch_seed), types_(std::move(types)), rooms_(std::move(rooms)) {
+  by_type_.resize(types_.size());
+  live_count_.assign(types_.size(), 0);
+}
+
+Runtime::~Runtime() = default;
+
+// ---- instances -------------------------------------------------------------------------------
+
+Instance& Runtime::instance_create(double x, double y, double depth, TypeId type) {
+  const ObjectType& t = types_[static_cast<std::size_t>(type)];
+  std::unique_ptr<Instance> owned = t.make();
+  Instance& i = *owned;
+  i.runtime_ = this;
+  i.id = next_id_++;
+  i.object_index = type;
+  i.x = i.xstart = i.xprevious = x;
+  i.y = i.ystart = i.yprevious = y;
+  i.depth = depth;
+  i.solid = t.solid;
+  i.persistent_ = t.persistent;
+  i.created_frame_ = frame_;
+  order_.push_back(std::move(owned));
+  by_type_[static_cast<std::size_t>(type)].push_back(&i);
+  by_id_[i.id] = &i;
+  ++live_count_[static_cast<std::size_t>(type)];
+  pending_deferred_.push_back(&i);
+  present(i, true);
+  i.create(*host_);
+  return i;
+}
+
+void Runtime::present(Instance& inst, bool entering) {
+  if (on_presence) on_presence(inst, entering);
+}
+
+void Runtime::destroy(Instance& inst) {
+  if (inst.dying_) return;
+  remove(inst);
+  inst.destroy(*host_);
+}
+
+void Runtime::remove(Instance& inst) {
+  if (inst.dying_) return;
+  inst.dying_ = true;
+  if (inst.active_) {
+    --live_count_[static_cast<std::size_t>(inst.object_index)];
+    present(inst, false);
+  }
+  needs_compact_ = true;
+}
+
+void Runtime::deactivate(Instance& inst) {
+  if (inst.dying_ || !inst.active_) return;
+  inst.active_ = false;
+  --live_count_[static_cast<std::size_t>(inst.object_index)];
+  present(inst, false);
+}
+
+void Runtime::activate(Instance& inst) {
+  if (inst.dying_ || inst.active_) return;
+  inst.active_ = true;
+  ++live_count_[static_cast<std::size_t>(inst.object_index)];
+  present(inst, true);
+}
+
+void Runtime::deactivate_type(TypeId type) {
+  for (Instance* i : by_type_[static_cast<std::size_t>(type)]) deactivate(*i);
+}
+
+void Runtime::activate_type(TypeId type) {
+  for (Instance* i : by_type_[static_cast<std::size_t>(type)]) activate(*i);
+}
+
+Instance* Runtime::find_any(InstanceId id) const {
+  auto it = by_id_.find(id);
+  return it == by_id_.end() || it->second->dying_ ? nullptr : it->second;
+}
+
+Instance* Runtime::find(InstanceId id) const {
+  Instance* i = find_any(id);
+  return i && i->active_ ? i : nullptr;
+}
+
+int Runtime::count(TypeId type) const {
+  if (type < 0 || type >= static_cast<TypeId>(live_count_.size())) return 0;
+  return live_count_[static_cast<std::size_t>(type)];
+}
+
+Instance* Runtime::first(TypeId type) const {
+  for (Instance* i : by_type_[static_cast<std::size_t>(type)])
+    if (i->live()) return i;
+  return nullptr;
+}
+
+int Runtime::instance_count() const {
+  int n = 0;
+  for (int c : live_count_) n += c;
+  return n;
+}
+
+void Runtime::compact() {
+  if (!needs_compact_ || walking_ > 0) return;
+  needs_compact_ = false;
+  auto dead = [](Instance* i) { return i->dying_; };
+  for (auto& list : by_type_) std::erase_if(list, dead);
+  std::erase_if(pending_deferred_, dead);
+  for (auto& owned : order_)
+    if (owned->dying_) by_id_.erase(owned->id);
+  std::erase_if(order_, [](const std::unique_ptr<Instance>& i) { return i->dying_; });
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+void Runtime::start() {
+  started_ = true;
+  enter_room(0);
+}
+
+void Runtime::run_frame() {
+  if (ended_) return;
+  ++frame_;
+  for (auto& i : order_) {
+    i->xprevious = i->x;
+    i->yprevious = i->y;
+  }
+  run_phase(Phase::BeginStep, &Instance::begin_step);
+  run_deferred();
+  run_phase(Phase::Step, &Instance::step);
+  run_motion();
+  run_phase(Phase::EndStep, &Instance::end_step);
+  run_draw();
+  run_async();
+  phase_ = Phase::None;
+  apply_transition();
+}
+
+void Runtime::run_phase(Phase p, void (Instance::*handler)(Game&)) {
+  phase_ = p;
+  const std::size_t n = order_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    Instance* i = order_[k].get();
+    if (i->live()) (i->*handler)(*host_);
+  }
+  compact();
+}
+
+void Runtime::run_deferred() {
+  phase_ = Phase::Deferred;
+  // Only those created before this frame began; the rest wait for the next frame.
+  deferred_due_.clear();
+  std::size_t kept = 0;
+  for (Instance* i : pending_deferred_) {
+    if (i->dying_) continue;
+    if (i->created_frame_ < frame_ && i->active_)
+      deferred_due_.push_back(i);
+    else
+      pending_deferred_[kept++] = i;
+  }
+  pending_deferred_.resize(kept);
+  for (Instance* i : deferred_due_) {
+    if (!i->live()) continue;
+    i->deferred_done_ = true;
+    i->deferred(*host_);
+  }
+  compact();
+}
+
+void Runtime::run_motion() {
+  phase_ = Phase::Motion;
+  for (auto& owned : order_) {
+    Instance& i = *owned;
+    if (!i.live()) continue;
+    if (i.friction != 0 && i.speed != 0) {
+      if (i.speed > 0)
+        i.speed = std::max(0.0, i.speed - i.friction);
+      else
+        i.speed = std::min(0.0, i.speed + i.friction);
+    }
+    if (i.gravity != 0) i.motion_add(i.gravity_direction, i.gravity);
+    if (i.speed != 0) {
+      i.x += i.hspeed();
+      i.y += i.vspeed();
+    }
+    // Animation runs in real frames, also while the world stands still.
+    if (i.image_speed != 0) {
+      i.image_index += i.image_speed;
+      const double n = sprites.frame_count(i.sprite_index);
+      if (i.image_index >= n || i.image_index < 0) i.image_index -= std::floor(i.image_index / n) * n;
+    }
+  }
+}
+
+void Runtime::run_draw() {
+  phase_ = Phase::Draw;
+  draw_list_.clear();
+  for (std::size_t k = 0; k < order_.size(); ++k) {
+    Instance* i = order_[k].get();
+    if (i->live() && i->visible) draw_list_.push_back({i->depth, {i, static_cast<int>(k)}});
+  }
+  const int base = static_cast<int>(order_.size());
+  for (auto& [key, hook] : hooks_) draw_list_.push_back({hook.depth, {nullptr, base + key}});
+  // Larger depths first; equal depths in creation order (hooks after instances).
+  std::stable_sort(draw_list_.begin(), draw_list_.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first > b.first;
+    return a.second.second < b.second.second;
+  });
+  for (auto& [depth, entry] : draw_list_) {
+    if (entry.first) {
+      if (entry.first->live()) entry.first->draw(*host_);
+    } else {
+      auto it = hooks_.find(entry.second - base);
+      if (it != hooks_.end() && drawing_enabled) it->second.draw();
+    }
+  }
+  phase_ = Phase::DrawEnd;
+  for (auto& [depth, entry] : draw_list_)
+    if (entry.first && entry.first->live()) entry.first->draw_end(*host_);
+  compact();
+  run_phase(Phase::DrawGui, &Instance::draw_gui);
+}
+
+void Runtime::run_async() {
+  phase_ = Phase::Async;
+  while (!async_queue_.empty()) {
+    AsyncEvent e = std::move(async_queue_.front());
+    async_queue_.pop_front();
+    const std::size_t n = order_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      Instance* i = order_[k].get();
+      if (i->live()) i->async(*host_, e);
+    }
+  }
+  compact();
+}
+
+void Runtime::set_draw_hook(int key, double depth, std::function<void()> draw) {
+  hooks_[key] = Hook{depth, std::move(draw)};
+}
+
+void Runtime::clear_draw_hook(int key) { hooks_.erase(key); }
+
+// ---- rooms -----------------------------------------------------------------------------------
+
+void Runtime::room_goto(RoomId r) {
+  if (transition_.kind == Transition::GameEnd || transition_.kind == Transition::GameRestart) return;
+  transition_ = {Transition::Goto, r};
+}
+
+void Runtime::room_restart() {
+  if (transition_.kind == Transition::GameEnd || transition_.kind == Transition::GameRestart) return;
+  transition_ = {Transition::Restart, room_};
+}
+
+void Runtime::game_restart() {
+  if (transition_.kind == Transition::GameEnd) return;
+  transition_ = {Transition::GameRestart, 0};
+}
+
+void Runtime::game_end() { transition_ = {Transition::GameEnd, 0}; }
+
+void Runtime::request_quit() {
+  if (on_quit_request)
+    on_quit_request();
+  else
+    game_end();
+}
+
+void Runtime::apply_transition() {
+  Transition t = transition_;
+  transition_ = {};
+  switch (t.kind) {
+    case Transition::None:
+      return;
+    case Transition::Goto:
+      leave_room();
+      enter_room(t.target);
+      return;
+    case Transition::Restart:
+      leave_room();
+      enter_room(room_);
+      return;
+    // Ending or restarting the game: the room's exit, then the game-end handlers of every
+    // instance (the room's own too: they free what they hold), then everything goes.
+    case Transition::GameRestart:
+      leave_room(false);
+      end_all_for_restart();
+      enter_room(0);
+      return;
+    case Transition::GameEnd:
+      leave_room(false);
+      end_all_for_restart();
+      ended_ = true;
+      return;
+  }
+}
+
+void Runtime::leave_room(bool remove_room_instances) {
+  phase_ = Phase::RoomEnd;
+  const std::size_t n = order_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    Instance* i = order_[k].get();
+    if (i->live()) i->room_end(*host_);
+  }
+  // The room's own instances go without their destroy handlers.
+  if (remove_room_instances)
+    for (auto& owned : order_)
+      if (!owned->persistent_) remove(*owned);
+  compact();
+  phase_ = Phase::None;
+}
+
+void Runtime::end_all_for_restart() {
+  phase_ = Phase::GameEnd;
+  const std::size_t n = order_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    Instance* i = order_[k].get();
+    if (i->live()) i->game_end(*host_);
+  }
+  for (auto& owned : order_) remove(*owned);
+  compact();
+  async_queue_.clear();
+  phase_ = Phase::None;
+}
+
+void Runtime::enter_room(RoomId r) {
+  room_ = r;
+  const Room& info = rooms_[static_cast<std::size_t>(r)];
+  room_width = info.width;
+  room_height = info.height;
+  phase_ = Phase::RoomStart;
+  if (info.code) info.code(*host_);
+  // Residents first (they were made earlier), then what the entry creates, each once.
+  for (std::size_t k = 0; k < order_.size(); ++k) {
+    Instance* i = order_[k].get();
+    if (i->live()) i->room_start(*host_);
+  }
+  compact();
+  phase_ = Phase::None;
+}
+
+// ---- determinism -----------------------------------------------------------------------------
+
+std::uint64_t Runtime::state_hash() const {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t k = 0; k < n; ++k) h = (h ^ p[k]) * 1099511628211ull;
+  };
+  auto mixd = [&](double v) { mix(&v, sizeof v); };
+  mix(&frame_, sizeof frame_);
+  mix(&room_, sizeof room_);
+  const std::uint64_t r = random.state_hash();
+  mix(&r, sizeof r);
+  for (auto& owned : order_) {
+    const Instance& i = *owned;
+    if (i.dying_) continue;
+    mix(&i.id, sizeof i.id);
+    mix(&i.object_index, sizeof i.object_index);
+    mixd(i.x);
+    mixd(i.y);
+    mixd(i.speed);
+    mixd(i.direction);
+    mixd(i.depth);
+    mixd(i.image_index);
+    mix(&i.sprite_index, sizeof i.sprite_index);
+  }
+  return h;
+}
+
+}  // namespace plat

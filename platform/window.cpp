@@ -1,0 +1,185 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace plat {
+namespace {
+
+bool map_key(SDL_Keycode k, Key& out) {
+  switch (k) {
+    case SDLK_w: out = Key::W; return true;
+    case SDLK_a: out = Key::A; return true;
+    case SDLK_s: out = Key::S; return true;
+    case SDLK_d: out = Key::D; return true;
+    case SDLK_r: out = Key::R; return true;
+    case SDLK_ESCAPE: out = Key::Esc; return true;
+    case SDLK_F11: out = Key::F11; return true;
+    default: return false;
+  }
+}
+
+// The mouse is pointer 0; each finger takes the lowest free pointer from 1 up.
+struct Fingers {
+  SDL_FingerID id[Input::kPointers] = {};
+  bool used[Input::kPointers] = {};
+  int take(SDL_FingerID f) {
+    for (int i = 1; i < Input::kPointers; ++i)
+      if (used[i] && id[i] == f) return i;
+    for (int i = 1; i < Input::kPointers; ++i)
+      if (!used[i]) {
+        used[i] = true;
+        id[i] = f;
+        return i;
+      }
+    return -1;
+  }
+  int find(SDL_FingerID f) const {
+    for (int i = 1; i < Input::kPointers; ++i)
+      if (used[i] && id[i] == f) return i;
+    return -1;
+  }
+};
+
+void poll_events(Runtime& rt, SDL_Window* window, Fingers& fingers) {
+  Input& in = rt.input;
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        rt.request_quit();
+        break;
+      case SDL_KEYDOWN: {
+        Key k;
+        if (!e.key.repeat && map_key(e.key.keysym.sym, k)) {
+          in.key_down(k);
+          if (k == Key::F11) rt.display.set_fullscreen(!rt.display.fullscreen);
+        }
+        break;
+      }
+      case SDL_KEYUP: {
+        Key k;
+        if (map_key(e.key.keysym.sym, k)) in.key_up(k);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (e.button.button == SDL_BUTTON_LEFT) in.pointer_down(0, e.button.x, e.button.y);
+        if (e.button.button == SDL_BUTTON_RIGHT) in.key_down(Key::Rmb);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (e.button.button == SDL_BUTTON_LEFT) in.pointer_up(0, e.button.x, e.button.y);
+        if (e.button.button == SDL_BUTTON_RIGHT) in.key_up(Key::Rmb);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        in.pointer_move(0, e.motion.x, e.motion.y);
+        break;
+      case SDL_FINGERDOWN:
+        if (int p = fingers.take(e.tfinger.fingerId); p > 0) in.pointer_down(p, e.tfinger.x * w, e.tfinger.y * h);
+        break;
+      case SDL_FINGERMOTION:
+        if (int p = fingers.find(e.tfinger.fingerId); p > 0) in.pointer_move(p, e.tfinger.x * w, e.tfinger.y * h);
+        break;
+      case SDL_FINGERUP:
+        if (int p = fingers.find(e.tfinger.fingerId); p > 0) {
+          in.pointer_up(p, e.tfinger.x * w, e.tfinger.y * h);
+          fingers.used[p] = false;
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.release_all();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void refresh_display(Runtime& rt, SDL_Window* window) {
+  Display& d = rt.display;
+  SDL_GetWindowSize(window, &d.window_w, &d.window_h);
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0) {
+    d.display_w = mode.w;
+    d.display_h = mode.h;
+  }
+  d.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void apply_requests(Runtime& rt, SDL_Window* window) {
+  Display& d = rt.display;
+  if (d.want_fullscreen != d.fullscreen) {
+    SDL_SetWindowFullscreen(window, d.want_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    d.fullscreen = d.want_fullscreen;
+  }
+}
+
+}  // namespace
+
+std::string user_data_folder() {
+  char* p = SDL_GetPrefPath("", "grimvale");
+  if (!p) return "";
+  std::string s(p);
+  SDL_free(p);
+  return s;
+}
+
+int run_window(Runtime& rt, const WindowConfig& config) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "grimvale: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_Window* window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        config.width, config.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::fprintf(stderr, "grimvale: cannot open a window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+
+  Fingers fingers;
+  refresh_display(rt, window);
+  rt.display.want_fullscreen = rt.display.fullscreen;
+  rt.start();
+  apply_requests(rt, window);
+
+  using clock = std::chrono::steady_clock;
+  auto next = clock::now();
+  while (!rt.ended()) {
+    rt.input.begin_frame();
+    poll_events(rt, window, fingers);
+    refresh_display(rt, window);
+    rt.run_frame();
+    apply_requests(rt, window);
+
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+
+    // Pace at the frame rate: sleep to 4 ms before the deadline, then yield to it.
+    const auto period = std::chrono::duration_cast<clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(1, rt.display.frame_rate)));
+    next += period;
+    auto now = clock::now();
+    if (now > next + 2 * period) next = now;  // fell far behind: do not race to catch up
+    if (next - now > std::chrono::milliseconds(4)) std::this_thread::sleep_for(next - now - std::chrono::milliseconds(4));
+    while (clock::now() < next) std::this_thread::yield();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,9 @@
+#pragma once
+// Not built yet: an empty object type.
+#include "core/object_types.h"
+#include "platform/instance.h"
+
+class o_timestop_area_trap : public plat::Instance {
+ public:
+  static constexpr plat::TypeId kind = obj::o_timestop_area_trap;
+};

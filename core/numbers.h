@@ -1,0 +1,37 @@
+#pragma once
+// The game's rules for numbers, in one place.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+// Two numbers that differ by less than this are equal, for equality and order alike.
+inline constexpr double kNumberTolerance = 0.00001;
+
+inline bool num_eq(double a, double b) { return std::fabs(a - b) < kNumberTolerance; }
+inline bool num_lt(double a, double b) { return a < b && !num_eq(a, b); }
+inline bool num_gt(double a, double b) { return a > b && !num_eq(a, b); }
+inline bool num_le(double a, double b) { return !num_gt(a, b); }
+inline bool num_ge(double a, double b) { return !num_lt(a, b); }
+
+// A number counts as true when it is greater than 0.5.
+inline bool truth(double v) { return v > 0.5; }
+
+// A fractional index is cut to its whole part; a fractional repetition count is the nearest whole.
+inline long long whole_part(double v) { return static_cast<long long>(std::trunc(v)); }
+inline long long repetitions(double v) { return static_cast<long long>(std::llround(v)); }
+
+// A number as the screen and the text-written save files show it: no decimals when whole,
+// else exactly two (0.1 is "0.10").
+inline std::string number_text(double v) {
+  char buf[64];
+  if (v == std::trunc(v) && std::fabs(v) < 1e15)
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+  else
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string s = buf;
+  if (s == "-0" || s == "-0.00") s = s.substr(1);
+  return s;
+}
+
+// A damage or heal number on screen: cut toward zero first.
+inline std::string damage_text(double v) { return number_text(std::trunc(v)); }

@@ -24,8 +24,8 @@ inline long long repetitions(double v) { return static_cast<long long>(std::llro
 // else exactly two (0.1 is "0.10").
 inline std::string number_text(double v) {
   char buf[64];
-  if (v == std::trunc(v) && std::fabs(v) < 1e15)
-    std::snprintf(buf, sizeof buf, "%.0f", v);
+  if (num_eq(v, std::round(v)) && std::fabs(v) < 1e15)
+    std::snprintf(buf, sizeof buf, "%.0f", std::round(v));
   else
     std::snprintf(buf, sizeof buf, "%.2f", v);
   std::string s = buf;

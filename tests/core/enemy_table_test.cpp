@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "core/rooms.h"
+#include "tests/support.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ TEST(EnemyTable, RowsStoreSpeedsPerFrameAndTheShootersShots) {
 
 // A game in a given room, with the table built as a room entry builds it.
 struct EnemyTableInRoom : ::testing::Test {
-  Game game{GameConfig{.seed = 1, .save_dir = "", .headless = true}};
+  test::ScratchDir saves;
+  Game game{GameConfig{.seed = 1, .save_dir = saves.str(), .headless = true}};
   void SetUp() override { game.rt.start(); }
   void go_to(plat::RoomId r) {
     game.rt.room_goto(r);

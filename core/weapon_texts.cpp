@@ -305,7 +305,7 @@ const WeaponTexts kWeaponTexts[kWeaponCount] = {
      {"Works not only against vampires", "Помогает не только от вампиров", "No solo sirve contra vampiros"},
      kNoHint},
     // 62
-    {{"Flower from gravestone", "Цветок с могилы", "Flor de tumba"},
+    {{"Flower from gravestone", "Цветок с могилы", "Flor de la tumba"},
      {"She gone at such a young age", "Она ушла такой молодой", "Se fue tan joven"},
      kNoHint},
     // 63
@@ -469,7 +469,7 @@ const WeaponTexts kWeaponTexts[kWeaponCount] = {
      {"Heh..", "Хех..", "Je..."},
      {"Find The Programmer", "Найти Программиста", "Encuentra al programador"}},
     // 99
-    {{"Brain in jar", "Мозг в банке", "Cerebro en frasco"},
+    {{"Brain in jar", "Мозг в банке", "Cerebro en un frasco"},
      {"Specimen not from this planet", "Образец не с этой планеты", "Espécimen de otro planeta"},
      kNoHint},
     // 100

@@ -6,6 +6,7 @@
 
 Game::Game(const GameConfig& cfg) : rt(object_type_table(), room_table(), cfg.seed), config(cfg) {
   rt.set_host(this);
+  rt.drawing_enabled = !cfg.headless;  // headless games draw only when asked (screenshots)
   rt.save = plat::SaveFolder(cfg.save_dir);
   rt.display.window_w = rt.display.display_w = cfg.width;
   rt.display.window_h = rt.display.display_h = cfg.height;

@@ -68,12 +68,16 @@ class Instance {
 
  private:
   friend class Runtime;
+  friend class Collision;
   Runtime* runtime_ = nullptr;
   std::uint64_t created_frame_ = 0;
   bool dying_ = false;
   bool active_ = true;
   bool deferred_done_ = false;
   bool persistent_ = false;
+  // Where the collision index keeps this instance (-1: nowhere), and whether it ever did.
+  int grid_slot_ = -1;
+  bool grid_seen_ = false;
 };
 
 }  // namespace plat

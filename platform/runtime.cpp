@@ -4,12 +4,19 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/canvas.h"
+#include "platform/collision.h"
+
 namespace plat {
 
 Runtime::Runtime(std::vector<ObjectType> types, std::vector<Room> rooms, std::uint64_t launch_seed)
     : random(launch_seed), types_(std::move(types)), rooms_(std::move(rooms)) {
   by_type_.resize(types_.size());
   live_count_.assign(types_.size(), 0);
+  collision_owned_ = std::make_unique<Collision>(*this);
+  collision = collision_owned_.get();
+  canvas_owned_ = std::make_unique<Canvas>(*this);
+  canvas = canvas_owned_.get();
 }
 
 Runtime::~Runtime() = default;
@@ -202,6 +209,8 @@ void Runtime::run_motion() {
 
 void Runtime::run_draw() {
   phase_ = Phase::Draw;
+  const bool drawing = drawing_enabled;
+  if (drawing) canvas->begin_frame();
   draw_list_.clear();
   for (std::size_t k = 0; k < order_.size(); ++k) {
     Instance* i = order_[k].get();
@@ -226,7 +235,9 @@ void Runtime::run_draw() {
   for (auto& [depth, entry] : draw_list_)
     if (entry.first && entry.first->live()) entry.first->draw_end(*host_);
   compact();
+  if (drawing) canvas->begin_gui();
   run_phase(Phase::DrawGui, &Instance::draw_gui);
+  if (drawing) canvas->end_frame();
 }
 
 void Runtime::run_async() {
@@ -315,6 +326,7 @@ void Runtime::leave_room(bool remove_room_instances) {
   if (remove_room_instances)
     for (auto& owned : order_)
       if (!owned->persistent_) remove(*owned);
+  canvas->room_left();
   compact();
   phase_ = Phase::None;
 }

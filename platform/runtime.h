@@ -147,8 +147,8 @@ class Runtime {
   Input input;
   Display display;
   Sprites sprites;
-  Canvas* canvas = nullptr;        // null when nothing draws
-  Collision* collision = nullptr;  // the spatial queries, when built
+  Canvas* canvas = nullptr;        // drawing (platform/canvas.h); never null
+  Collision* collision = nullptr;  // the spatial queries (platform/collision.h); never null
   Audio* audio = nullptr;          // null means silence
   Particles* particles = nullptr;
   Ads* ads = nullptr;
@@ -198,6 +198,9 @@ class Runtime {
   std::vector<std::pair<double, std::pair<Instance*, int>>> draw_list_;
   std::unordered_map<int, Hook> hooks_;
   std::deque<AsyncEvent> async_queue_;
+
+  std::unique_ptr<Collision> collision_owned_;
+  std::unique_ptr<Canvas> canvas_owned_;
 
   InstanceId next_id_ = 100001;
   std::uint64_t frame_ = 0;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/canvas_backend.h"
+
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -139,14 +141,13 @@ int run_window(Runtime& rt, const WindowConfig& config) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_Window* window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         config.width, config.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                        SDL_WINDOW_RESIZABLE);
   if (!window) {
     std::fprintf(stderr, "grimvale: cannot open a window: %s\n", SDL_GetError());
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  canvas_attach_window(*rt.canvas, window);
 
   Fingers fingers;
   refresh_display(rt, window);
@@ -163,9 +164,7 @@ int run_window(Runtime& rt, const WindowConfig& config) {
     rt.run_frame();
     apply_requests(rt, window);
 
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    if (rt.drawing_enabled) canvas_present(*rt.canvas);
 
     // Pace at the frame rate: sleep to 4 ms before the deadline, then yield to it.
     const auto period = std::chrono::duration_cast<clock::duration>(
@@ -176,7 +175,7 @@ int run_window(Runtime& rt, const WindowConfig& config) {
     if (next - now > std::chrono::milliseconds(4)) std::this_thread::sleep_for(next - now - std::chrono::milliseconds(4));
     while (clock::now() < next) std::this_thread::yield();
   }
-  SDL_DestroyRenderer(renderer);
+  canvas_attach_window(*rt.canvas, nullptr);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;

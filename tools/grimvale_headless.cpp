@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "core/game.h"
+#include "platform/canvas.h"
 #include "platform/script.h"
 
 namespace {
@@ -125,20 +126,29 @@ int main(int argc, char** argv) {
 
   Game game(config);
   if (date) game.rt.clock.set(*date, 0);
-  game.rt.drawing_enabled = false;
   plat::ScriptPlayer script(std::move(events));
+  // Pixels are drawn only for the frames before a screenshot, enough for what fades in over
+  // frames (the darkness overlay) to settle; every other frame runs its handlers undrawn.
+  constexpr long long kWarmUp = 30;
+  bool shots_ok = true;
+  game.rt.drawing_enabled = false;
   game.rt.start();
   for (long long f = 1; f <= *frames && !game.rt.ended(); ++f) {
+    auto due = shots.lower_bound(f);
+    game.rt.drawing_enabled = due != shots.end() && due->first - f < kWarmUp;
     game.rt.input.begin_frame();
     script.feed(game.rt.input, static_cast<std::uint64_t>(f));
     game.rt.run_frame();
     for (auto [it, end] = shots.equal_range(f); it != end; ++it)
-      std::fprintf(stderr, "grimvale-headless: screenshots need drawing, not built yet (%s)\n", it->second.c_str());
+      if (!game.rt.canvas->save_screenshot(it->second)) {
+        std::fprintf(stderr, "grimvale-headless: cannot write the screenshot %s\n", it->second.c_str());
+        shots_ok = false;
+      }
   }
   if (print_state) {
     std::string line;
     for (auto& [k, v] : game.state_fields()) line += (line.empty() ? "" : " ") + k + "=" + v;
     std::printf("%s\n", line.c_str());
   }
-  return 0;
+  return shots_ok ? 0 : 1;
 }

@@ -1,0 +1,463 @@
+#include "platform/collision.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/math.h"
+#include "platform/runtime.h"
+
+namespace plat {
+namespace {
+
+// An instance's mask placed in the world: local sprite pixels to world units and back.
+struct Shape {
+  const Mask* mask = nullptr;
+  double x = 0, y = 0, ox = 0, oy = 0, xs = 1, ys = 1, c = 1, s = 0;
+  bool axis_aligned = true;  // turned by a multiple of 90 degrees
+  Box box;
+
+  bool none() const { return mask == nullptr; }
+  bool holds(double wx, double wy) const {
+    const double dx = wx - x, dy = wy - y;
+    const double lx = (dx * c - dy * s) / xs + ox;
+    const double ly = (dx * s + dy * c) / ys + oy;
+    return mask->holds(lx, ly);
+  }
+  bool plain_rectangle() const { return axis_aligned && mask->kind == MaskKind::Rectangle; }
+};
+
+Shape shape_of(const Sprites& sprites, const Instance& i, double x, double y) {
+  Shape sh;
+  sh.x = x;
+  sh.y = y;
+  const SpriteId id = i.mask_index != no_sprite ? i.mask_index : i.sprite_index;
+  if (!sprites.valid(id) || i.image_xscale == 0 || i.image_yscale == 0) {
+    sh.box = Box{x, y, x, y};
+    return sh;
+  }
+  const Sprite& spr = sprites.get(id);
+  const Mask& m = spr.mask_at(i.image_index);
+  if (m.empty()) {
+    sh.box = Box{x, y, x, y};
+    return sh;
+  }
+  sh.mask = &m;
+  sh.ox = spr.xorigin;
+  sh.oy = spr.yorigin;
+  sh.xs = i.image_xscale;
+  sh.ys = i.image_yscale;
+  sh.c = dcos(i.image_angle);
+  sh.s = dsin(i.image_angle);
+  sh.axis_aligned = std::fmod(i.image_angle, 90.0) == 0;
+  // World point of a local point: position + turn(scale * (local - origin)); y grows down and
+  // angles turn counter-clockwise as seen on the screen.
+  auto to_world = [&](double lx, double ly, double& wx, double& wy) {
+    const double dx = (lx - sh.ox) * sh.xs, dy = (ly - sh.oy) * sh.ys;
+    wx = x + dx * sh.c + dy * sh.s;
+    wy = y - dx * sh.s + dy * sh.c;
+  };
+  const double l = m.left, t = m.top, r = m.right + 1, b = m.bottom + 1;
+  double cx[4], cy[4];
+  to_world(l, t, cx[0], cy[0]);
+  to_world(r, t, cx[1], cy[1]);
+  to_world(r, b, cx[2], cy[2]);
+  to_world(l, b, cx[3], cy[3]);
+  sh.box = Box{*std::min_element(cx, cx + 4), *std::min_element(cy, cy + 4), *std::max_element(cx, cx + 4),
+               *std::max_element(cy, cy + 4)};
+  return sh;
+}
+
+bool shapes_meet(const Shape& a, const Shape& b) {
+  if (a.none() || b.none() || !a.box.overlaps(b.box)) return false;
+  if (a.plain_rectangle() && b.plain_rectangle()) return true;
+  // Compare at the centres of the world pixels that both boxes cover.
+  const double l = std::max(a.box.left, b.box.left), r = std::min(a.box.right, b.box.right);
+  const double t = std::max(a.box.top, b.box.top), bt = std::min(a.box.bottom, b.box.bottom);
+  const long long x0 = static_cast<long long>(std::ceil(l - 0.5)), x1 = static_cast<long long>(std::ceil(r - 0.5));
+  const long long y0 = static_cast<long long>(std::ceil(t - 0.5)), y1 = static_cast<long long>(std::ceil(bt - 0.5));
+  for (long long py = y0; py < y1; ++py)
+    for (long long px = x0; px < x1; ++px) {
+      const double wx = static_cast<double>(px) + 0.5, wy = static_cast<double>(py) + 0.5;
+      if (a.holds(wx, wy) && b.holds(wx, wy)) return true;
+    }
+  return false;
+}
+
+// Distance from a point to a box, 0 inside.
+double box_distance_sq(const Box& b, double x, double y) {
+  const double dx = x < b.left ? b.left - x : (x > b.right ? x - b.right : 0);
+  const double dy = y < b.top ? b.top - y : (y > b.bottom ? y - b.bottom : 0);
+  return dx * dx + dy * dy;
+}
+
+bool box_meets_ellipse(const Box& b, double cx, double cy, double rx, double ry) {
+  if (rx <= 0 || ry <= 0) return false;
+  // Scale the world so the ellipse becomes the unit circle; boxes stay boxes.
+  const Box s{(b.left - cx) / rx, (b.top - cy) / ry, (b.right - cx) / rx, (b.bottom - cy) / ry};
+  return box_distance_sq(s, 0, 0) < 1.0;
+}
+
+bool by_id(const Instance* a, const Instance* b) { return a->id < b->id; }
+
+}  // namespace
+
+// ---- the index ------------------------------------------------------------------------------
+
+struct Collision::Impl {
+  struct Entry {
+    Instance* inst = nullptr;
+    Box box;
+    int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;  // cells it is filed under; none when cx1 < cx0
+    bool big = false;                          // too many cells: always a candidate
+    std::uint32_t stamp = 0;
+  };
+  struct TypeIndex {
+    std::vector<Entry> entries;
+    std::vector<std::vector<Instance*>> buckets;
+    std::vector<Instance*> big;
+    std::vector<Instance*> fresh;  // made in the current phase: read again at every query
+    std::uint64_t frame = ~0ull;
+    Phase phase = Phase::None;
+  };
+  static constexpr int kMaxCells = 16;  // an instance over more cells is kept aside
+  static constexpr std::size_t kBuckets = 1024;
+
+  Runtime& rt;
+  std::vector<TypeIndex> types;
+  std::uint32_t stamp = 0;
+  std::vector<Instance*> candidates, scratch_a, scratch_b;
+  std::vector<std::pair<double, Instance*>> ranked;
+
+  explicit Impl(Runtime& r) : rt(r), types(static_cast<std::size_t>(r.type_count())) {
+    for (auto& t : types) t.buckets.resize(kBuckets);
+  }
+
+  static int cell(double v) { return static_cast<int>(std::floor(v / kCell)); }
+  static std::size_t bucket_of(int cx, int cy) {
+    const auto h = static_cast<std::uint32_t>(cx) * 73856093u ^ static_cast<std::uint32_t>(cy) * 19349663u;
+    return h & (kBuckets - 1);
+  }
+
+  Shape shape(const Instance& i) const { return shape_of(rt.sprites, i, i.x, i.y); }
+
+  void file(TypeIndex& t, Entry& e) {
+    const Box& b = e.box;
+    e.cx0 = cell(b.left);
+    e.cy0 = cell(b.top);
+    e.cx1 = cell(b.right);
+    e.cy1 = cell(b.bottom);
+    const long long n = static_cast<long long>(e.cx1 - e.cx0 + 1) * (e.cy1 - e.cy0 + 1);
+    e.big = n > kMaxCells || n <= 0;
+    if (e.big) {
+      t.big.push_back(e.inst);
+      return;
+    }
+    for (int cy = e.cy0; cy <= e.cy1; ++cy)
+      for (int cx = e.cx0; cx <= e.cx1; ++cx) t.buckets[bucket_of(cx, cy)].push_back(e.inst);
+  }
+
+  static void erase_one(std::vector<Instance*>& v, Instance* p) {
+    auto it = std::find(v.begin(), v.end(), p);
+    if (it != v.end()) {
+      *it = v.back();
+      v.pop_back();
+    }
+  }
+
+  void unfile(TypeIndex& t, Entry& e) {
+    if (e.big) {
+      erase_one(t.big, e.inst);
+      return;
+    }
+    for (int cy = e.cy0; cy <= e.cy1; ++cy)
+      for (int cx = e.cx0; cx <= e.cx1; ++cx) erase_one(t.buckets[bucket_of(cx, cy)], e.inst);
+  }
+
+  void update(TypeIndex& t, Entry& e) {
+    const Box b = shape(*e.inst).box;
+    if (!e.big && cell(b.left) == e.cx0 && cell(b.top) == e.cy0 && cell(b.right) == e.cx1 && cell(b.bottom) == e.cy1) {
+      e.box = b;
+      return;
+    }
+    unfile(t, e);
+    e.box = b;
+    file(t, e);
+  }
+
+  void enter(Instance& i) {
+    TypeIndex& t = types[static_cast<std::size_t>(i.object_index)];
+    if (i.grid_slot_ >= 0) return;
+    i.grid_slot_ = static_cast<int>(t.entries.size());
+    t.entries.push_back(Entry{&i, shape(i).box});
+    file(t, t.entries.back());
+    // A new instance gets its fields from its create handler and its creator right after;
+    // read it again at every query until the phase ends.
+    if (!i.grid_seen_) t.fresh.push_back(&i);
+    i.grid_seen_ = true;
+  }
+
+  void leave(Instance& i) {
+    if (i.grid_slot_ < 0) return;
+    TypeIndex& t = types[static_cast<std::size_t>(i.object_index)];
+    const auto slot = static_cast<std::size_t>(i.grid_slot_);
+    unfile(t, t.entries[slot]);
+    if (slot + 1 != t.entries.size()) {
+      t.entries[slot] = t.entries.back();
+      t.entries[slot].inst->grid_slot_ = static_cast<int>(slot);
+    }
+    t.entries.pop_back();
+    i.grid_slot_ = -1;
+    erase_one(t.fresh, &i);
+  }
+
+  // Brings the type's grid up to this phase and re-reads the instances made in it.
+  TypeIndex& current(TypeId type) {
+    TypeIndex& t = types[static_cast<std::size_t>(type)];
+    const Phase p = rt.phase();
+    if (p == Phase::None || t.frame != rt.frame() || t.phase != p) {
+      for (Entry& e : t.entries) update(t, e);
+      if (p != Phase::None) t.fresh.clear();
+      t.frame = rt.frame();
+      t.phase = p;
+    } else {
+      for (Instance* i : t.fresh) update(t, t.entries[static_cast<std::size_t>(i->grid_slot_)]);
+    }
+    return t;
+  }
+
+  // The live instances of the type whose filed box, grown by the slack, meets the area.
+  const std::vector<Instance*>& gather(TypeId type, const Box& area) {
+    candidates.clear();
+    if (type < 0 || type >= static_cast<TypeId>(types.size())) return candidates;
+    TypeIndex& t = current(type);
+    ++stamp;
+    const Box grown{area.left - kSlack, area.top - kSlack, area.right + kSlack, area.bottom + kSlack};
+    auto consider = [&](Instance* i) {
+      Entry& e = t.entries[static_cast<std::size_t>(i->grid_slot_)];
+      if (e.stamp == stamp) return;
+      e.stamp = stamp;
+      const Box& b = e.box;
+      // A point box (no mask, or a degenerate one) still counts for the box queries.
+      if (b.left <= grown.right && grown.left <= b.right && b.top <= grown.bottom && grown.top <= b.bottom && i->live())
+        candidates.push_back(i);
+    };
+    const int cx0 = cell(grown.left), cy0 = cell(grown.top), cx1 = cell(grown.right), cy1 = cell(grown.bottom);
+    const long long cells = static_cast<long long>(cx1 - cx0 + 1) * (cy1 - cy0 + 1);
+    if (cells <= 0 || cells > static_cast<long long>(t.entries.size()) * 2 + 64) {
+      for (Entry& e : t.entries) consider(e.inst);
+    } else {
+      for (int cy = cy0; cy <= cy1; ++cy)
+        for (int cx = cx0; cx <= cx1; ++cx)
+          for (Instance* i : t.buckets[bucket_of(cx, cy)]) consider(i);
+      for (Instance* i : t.big) consider(i);
+    }
+    return candidates;
+  }
+
+  // ---- the checker: the same answers by looking at every instance --------------------------
+  template <class Pred>
+  void brute(TypeId type, Pred&& pred, std::vector<Instance*>& out) {
+    out.clear();
+    if (type < 0 || type >= rt.type_count()) return;
+    for (Instance* i : rt.all_of(type))
+      if (i->live() && pred(*i)) out.push_back(i);
+  }
+  template <class Meets>
+  int boxes_where(const Box& area, TypeId type, std::vector<Instance*>& out, Meets&& meets, bool check) {
+    out.clear();
+    auto box_meets = [&](const Instance& i) {
+      const Box b = shape(i).box;
+      return !b.empty() && meets(b);
+    };
+    for (Instance* i : gather(type, area))
+      if (box_meets(*i)) out.push_back(i);
+    std::sort(out.begin(), out.end(), by_id);
+    if (check) {
+      brute(type, box_meets, scratch_b);
+      compare("a region query", type, out, scratch_b);
+    }
+    return static_cast<int>(out.size());
+  }
+
+  void compare(const char* what, TypeId type, const std::vector<Instance*>& got, std::vector<Instance*>& want) {
+    std::sort(want.begin(), want.end(), by_id);
+    if (got == want) return;
+    std::fprintf(stderr,
+                 "collision: %s on %s found %zu instances, a full scan %zu: an instance moved within a phase "
+                 "without Collision::moved()\n",
+                 what, rt.type_info(type).name, got.size(), want.size());
+    std::abort();
+  }
+};
+
+Collision::Collision(Runtime& rt) : impl_(std::make_unique<Impl>(rt)) {
+  const char* env = std::getenv("GRIMVALE_CHECK_QUERIES");
+  check_against_brute_force = env && *env && *env != '0';
+  rt.on_presence = [this](Instance& i, bool entering) {
+    if (entering)
+      impl_->enter(i);
+    else
+      impl_->leave(i);
+  };
+}
+
+Collision::~Collision() = default;
+
+// ---- one instance ----------------------------------------------------------------------------
+
+Box Collision::bbox(const Instance& i) const { return shape_of(impl_->rt.sprites, i, i.x, i.y).box; }
+
+Box Collision::bbox_at(const Instance& i, double x, double y) const { return shape_of(impl_->rt.sprites, i, x, y).box; }
+
+bool Collision::holds_point(const Instance& i, double px, double py) const {
+  const Shape s = impl_->shape(i);
+  return !s.none() && px >= s.box.left && px < s.box.right && py >= s.box.top && py < s.box.bottom && s.holds(px, py);
+}
+
+bool Collision::meets(const Instance& a, double ax, double ay, const Instance& b) const {
+  return shapes_meet(shape_of(impl_->rt.sprites, a, ax, ay), impl_->shape(b));
+}
+
+// ---- masks at a position ----------------------------------------------------------------------
+
+int Collision::all_meeting(const Instance& self, double x, double y, TypeId type, std::vector<Instance*>& out) {
+  out.clear();
+  const Shape me = shape_of(impl_->rt.sprites, self, x, y);
+  if (me.none()) return 0;
+  for (Instance* i : impl_->gather(type, me.box))
+    if (i != &self && shapes_meet(me, impl_->shape(*i))) out.push_back(i);
+  std::sort(out.begin(), out.end(), by_id);
+  if (check_against_brute_force) {
+    impl_->brute(type, [&](Instance& i) { return &i != &self && shapes_meet(me, impl_->shape(i)); }, impl_->scratch_b);
+    impl_->compare("a mask query", type, out, impl_->scratch_b);
+  }
+  return static_cast<int>(out.size());
+}
+
+bool Collision::meeting(const Instance& self, double x, double y, TypeId type) {
+  if (check_against_brute_force) return all_meeting(self, x, y, type, impl_->scratch_a) > 0;
+  const Shape me = shape_of(impl_->rt.sprites, self, x, y);
+  if (me.none()) return false;
+  for (Instance* i : impl_->gather(type, me.box))
+    if (i != &self && shapes_meet(me, impl_->shape(*i))) return true;
+  return false;
+}
+
+Instance* Collision::first_meeting(const Instance& self, double x, double y, TypeId type) {
+  return all_meeting(self, x, y, type, impl_->scratch_a) > 0 ? impl_->scratch_a.front() : nullptr;
+}
+
+bool Collision::meeting_solid(const Instance& self, double x, double y) {
+  const Shape me = shape_of(impl_->rt.sprites, self, x, y);
+  if (me.none()) return false;
+  for (TypeId t = 0; t < impl_->rt.type_count(); ++t) {
+    if (!impl_->rt.type_info(t).solid) continue;
+    for (Instance* i : impl_->gather(t, me.box))
+      if (i != &self && i->solid && shapes_meet(me, impl_->shape(*i))) return true;
+  }
+  return false;
+}
+
+// ---- points -----------------------------------------------------------------------------------
+
+int Collision::all_at_point(double x, double y, TypeId type, std::vector<Instance*>& out) {
+  out.clear();
+  for (Instance* i : impl_->gather(type, Box{x, y, x, y}))
+    if (holds_point(*i, x, y)) out.push_back(i);
+  std::sort(out.begin(), out.end(), by_id);
+  if (check_against_brute_force) {
+    impl_->brute(type, [&](Instance& i) { return holds_point(i, x, y); }, impl_->scratch_b);
+    impl_->compare("a point query", type, out, impl_->scratch_b);
+  }
+  return static_cast<int>(out.size());
+}
+
+bool Collision::at_point(double x, double y, TypeId type) { return all_at_point(x, y, type, impl_->scratch_a) > 0; }
+
+Instance* Collision::first_at_point(double x, double y, TypeId type) {
+  return all_at_point(x, y, type, impl_->scratch_a) > 0 ? impl_->scratch_a.front() : nullptr;
+}
+
+// ---- bounding boxes in a region ------------------------------------------------------------------
+
+
+int Collision::boxes_in_circle(double x, double y, double radius, TypeId type, std::vector<Instance*>& out) {
+  const Box area{x - radius, y - radius, x + radius, y + radius};
+  return impl_->boxes_where(area, type, out,
+                     [&](const Box& b) { return radius > 0 && box_distance_sq(b, x, y) < radius * radius; },
+                     check_against_brute_force);
+}
+
+int Collision::boxes_in_ellipse(double x1, double y1, double x2, double y2, TypeId type, std::vector<Instance*>& out) {
+  const Box area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  const double cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
+  const double rx = (area.right - area.left) / 2, ry = (area.bottom - area.top) / 2;
+  return impl_->boxes_where(area, type, out, [&](const Box& b) { return box_meets_ellipse(b, cx, cy, rx, ry); },
+                     check_against_brute_force);
+}
+
+int Collision::boxes_in_rectangle(double x1, double y1, double x2, double y2, TypeId type, std::vector<Instance*>& out) {
+  const Box area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  // Closed on both sides, so a point box on the edge counts.
+  return impl_->boxes_where(area, type, out,
+                     [&](const Box& b) {
+                       return b.left <= area.right && area.left <= b.right && b.top <= area.bottom &&
+                              area.top <= b.bottom;
+                     },
+                     check_against_brute_force);
+}
+
+// ---- nearest ----------------------------------------------------------------------------------------
+
+Instance* Collision::nearest(double x, double y, TypeId type) { return nth_nearest(x, y, type, 1); }
+
+Instance* Collision::nth_nearest(double x, double y, TypeId type, int n) {
+  if (type < 0 || type >= impl_->rt.type_count() || n < 1) return nullptr;
+  const auto& all = impl_->rt.all_of(type);
+  if (n == 1) {
+    Instance* best = nullptr;
+    double best_d = std::numeric_limits<double>::infinity();
+    for (Instance* i : all) {
+      if (!i->live()) continue;
+      const double d = (i->x - x) * (i->x - x) + (i->y - y) * (i->y - y);
+      if (d < best_d) {
+        best_d = d;
+        best = i;
+      }
+    }
+    return best;
+  }
+  auto& r = impl_->ranked;
+  r.clear();
+  for (Instance* i : all)
+    if (i->live()) r.emplace_back((i->x - x) * (i->x - x) + (i->y - y) * (i->y - y), i);
+  if (static_cast<int>(r.size()) < n) return nullptr;
+  auto order = [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second->id < b.second->id; };
+  std::nth_element(r.begin(), r.begin() + (n - 1), r.end(), order);
+  return r[static_cast<std::size_t>(n - 1)].second;
+}
+
+// ---- push-out ----------------------------------------------------------------------------------------
+
+bool Collision::push_out_of_solids(Instance& inst, double direction, double max_distance) {
+  const double dx = lengthdir_x(1, direction), dy = lengthdir_y(1, direction);
+  bool clear = !meeting_solid(inst, inst.x, inst.y);
+  for (int k = 0; !clear && k < max_distance; ++k) {
+    inst.x += dx;
+    inst.y += dy;
+    clear = !meeting_solid(inst, inst.x, inst.y);
+  }
+  moved(inst);
+  return clear;
+}
+
+void Collision::moved(Instance& inst) {
+  if (inst.grid_slot_ < 0) return;
+  auto& t = impl_->types[static_cast<std::size_t>(inst.object_index)];
+  impl_->update(t, t.entries[static_cast<std::size_t>(inst.grid_slot_)]);
+}
+
+}  // namespace plat

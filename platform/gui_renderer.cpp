@@ -1,0 +1,352 @@
+#include "platform/gui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+namespace {
+
+SDL_Color vertex_colour(Colour c, double alpha) {
+  const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+  return SDL_Color{static_cast<Uint8>(c & 0xFF), static_cast<Uint8>((c >> 8) & 0xFF), static_cast<Uint8>((c >> 16) & 0xFF), a};
+}
+
+SDL_Texture* make_texture(SDL_Renderer* r, int w, int h, bool streaming) {
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32,
+                                     streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return t;
+}
+
+void white_block(Image& img) {
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) img.at(x, y) = Rgba{255, 255, 255, 255};
+}
+
+}  // namespace
+
+GuiRenderer::GuiRenderer(const Sprites& sprites, Fonts& fonts) : sprites_(sprites), fonts_(fonts) {}
+
+GuiRenderer::~GuiRenderer() {
+  drop_textures();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (offscreen_) SDL_FreeSurface(offscreen_);
+}
+
+void GuiRenderer::drop_textures() {
+  for (Page& p : pages_) {
+    if (p.tex) SDL_DestroyTexture(p.tex);
+    p.tex = nullptr;
+    p.dirty = true;
+  }
+  for (Uploaded& u : glyph_tex_)
+    if (u.tex) SDL_DestroyTexture(u.tex);
+  glyph_tex_.clear();
+  glyph_versions_.clear();
+  for (auto& [id, u] : surfaces_)
+    if (u.tex) SDL_DestroyTexture(u.tex);
+  surfaces_.clear();
+  if (world_.tex) SDL_DestroyTexture(world_.tex);
+  world_ = {};
+  if (white_) SDL_DestroyTexture(white_);
+  white_ = nullptr;
+  batch_tex_ = nullptr;
+  verts_.clear();
+  indices_.clear();
+}
+
+void GuiRenderer::attach_window(SDL_Window* window) {
+  drop_textures();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (offscreen_) SDL_FreeSurface(offscreen_);
+  offscreen_ = nullptr;
+  window_ = window;
+  if (!window_) return;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool GuiRenderer::begin(int w, int h) {
+  if (!window_ && (!offscreen_ || offscreen_->w != w || offscreen_->h != h)) {
+    // Off-screen: a software renderer on a surface of the display's size.
+    drop_textures();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+    if (offscreen_) renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
+  }
+  if (!renderer_) return false;
+  w_ = w;
+  h_ = h;
+  if (subtract_ == SDL_BLENDMODE_INVALID)
+    subtract_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
+                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (!white_) {
+    white_ = make_texture(renderer_, 2, 2, false);
+    Image img(2, 2);
+    white_block(img);
+    if (white_) SDL_UpdateTexture(white_, nullptr, img.px.data(), 8);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  return true;
+}
+
+void GuiRenderer::world(const Image& img, double dx, double dy, double dw, double dh) {
+  if (!renderer_ || img.w <= 0 || img.h <= 0) return;
+  flush();
+  if (!world_.tex || world_.w != img.w || world_.h != img.h) {
+    if (world_.tex) SDL_DestroyTexture(world_.tex);
+    world_.tex = make_texture(renderer_, img.w, img.h, true);
+    world_.w = img.w;
+    world_.h = img.h;
+  }
+  if (!world_.tex) return;
+  SDL_UpdateTexture(world_.tex, nullptr, img.px.data(), img.w * 4);
+  SDL_SetTextureBlendMode(world_.tex, SDL_BLENDMODE_NONE);
+  const SDL_FRect dst{static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(dw), static_cast<float>(dh)};
+  SDL_RenderCopyF(renderer_, world_.tex, nullptr, &dst);
+}
+
+// ---- atlas ------------------------------------------------------------------------------------
+
+void GuiRenderer::clear_atlas() {
+  flush();
+  entries_.clear();
+  for (Page& p : pages_) {
+    std::fill(p.cpu.px.begin(), p.cpu.px.end(), Rgba{});
+    white_block(p.cpu);
+    p.shelf_x = 3;
+    p.shelf_y = 0;
+    p.shelf_h = 2;
+    p.dirty = true;
+  }
+}
+
+bool GuiRenderer::pack(int w, int h, int& page, int& x, int& y) {
+  if (w + 2 > kPageSize || h + 2 > kPageSize) return false;
+  for (std::size_t k = 0; k < pages_.size(); ++k) {
+    Page& p = pages_[k];
+    if (p.shelf_x + w + 1 > kPageSize) {
+      p.shelf_y += p.shelf_h + 1;
+      p.shelf_x = 0;
+      p.shelf_h = 0;
+    }
+    if (p.shelf_y + h + 1 <= kPageSize) {
+      page = static_cast<int>(k);
+      x = p.shelf_x;
+      y = p.shelf_y;
+      p.shelf_x += w + 1;  // a transparent gap keeps neighbours from bleeding in
+      p.shelf_h = std::max(p.shelf_h, h);
+      return true;
+    }
+  }
+  if (static_cast<int>(pages_.size()) >= kMaxPages) return false;
+  Page p;
+  p.cpu = Image(kPageSize, kPageSize);
+  white_block(p.cpu);
+  p.shelf_x = 3;
+  p.shelf_h = 2;
+  pages_.push_back(std::move(p));
+  return pack(w, h, page, x, y);
+}
+
+const GuiRenderer::Entry* GuiRenderer::atlas_entry(SpriteId id) {
+  if (!sprites_.valid(id)) return nullptr;
+  const std::uint64_t version = sprites_.version(id);
+  auto it = entries_.find(id);
+  if (it != entries_.end() && it->second.version == version) return &it->second;
+  const Sprite& s = sprites_.get(id);
+  Entry e;
+  e.version = version;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    e.frames.clear();
+    bool ok = true;
+    // Every frame of the sprite on one page, so the sprite's draws batch together.
+    int page = -1;
+    for (const Image& f : s.frames) {
+      int pg = 0, x = 0, y = 0;
+      if (!pack(f.w, f.h, pg, x, y) || (page >= 0 && pg != page)) {
+        ok = false;
+        break;
+      }
+      page = pg;
+      e.frames.push_back(SDL_Rect{x, y, f.w, f.h});
+    }
+    if (ok && page >= 0) {
+      e.page = page;
+      Page& p = pages_[static_cast<std::size_t>(page)];
+      for (std::size_t k = 0; k < s.frames.size(); ++k) {
+        const Image& f = s.frames[k];
+        const SDL_Rect& r = e.frames[k];
+        for (int yy = 0; yy < f.h; ++yy)
+          std::copy_n(&f.px[static_cast<std::size_t>(yy) * f.w], f.w, &p.cpu.px[static_cast<std::size_t>(r.y + yy) * kPageSize + r.x]);
+      }
+      p.dirty = true;
+      entries_[id] = std::move(e);
+      return &entries_[id];
+    }
+    if (attempt == 0) clear_atlas();  // full: start the pages afresh
+  }
+  return nullptr;
+}
+
+SDL_Texture* GuiRenderer::page_texture(Page& p) {
+  if (!p.tex) {
+    p.tex = make_texture(renderer_, kPageSize, kPageSize, false);
+    p.dirty = true;
+  }
+  if (p.tex && p.dirty) {
+    SDL_UpdateTexture(p.tex, nullptr, p.cpu.px.data(), kPageSize * 4);
+    p.dirty = false;
+  }
+  return p.tex;
+}
+
+// ---- batching ---------------------------------------------------------------------------------
+
+void GuiRenderer::use(SDL_Texture* tex, Blend b) {
+  if (tex == batch_tex_ && b == batch_blend_) return;
+  flush();
+  batch_tex_ = tex;
+  batch_blend_ = b;
+}
+
+void GuiRenderer::flush() {
+  if (!renderer_ || indices_.empty() || !batch_tex_) {
+    verts_.clear();
+    indices_.clear();
+    return;
+  }
+  SDL_BlendMode mode = batch_blend_ == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (batch_blend_ == Blend::Subtract && SDL_SetTextureBlendMode(batch_tex_, subtract_) == 0) mode = subtract_;
+  SDL_SetTextureBlendMode(batch_tex_, mode);
+  SDL_RenderGeometry(renderer_, batch_tex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  verts_.clear();
+  indices_.clear();
+}
+
+void GuiRenderer::quad(const Vec2 c[4], const float uv[4], Colour col, double alpha) {
+  const SDL_Color vc = vertex_colour(col, alpha);
+  const int base = static_cast<int>(verts_.size());
+  const float us[4] = {uv[0], uv[2], uv[2], uv[0]}, vs[4] = {uv[1], uv[1], uv[3], uv[3]};
+  for (int k = 0; k < 4; ++k)
+    verts_.push_back(SDL_Vertex{{static_cast<float>(c[k].x), static_cast<float>(c[k].y)}, vc, {us[k], vs[k]}});
+  for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+}
+
+void GuiRenderer::sprite(SpriteId id, int frame, const Vec2 corners[4], Colour c, double alpha, Blend b) {
+  if (!renderer_) return;
+  const Entry* e = atlas_entry(id);
+  if (!e || e->frames.empty()) return;
+  const int n = static_cast<int>(e->frames.size());
+  const SDL_Rect& r = e->frames[static_cast<std::size_t>(((frame % n) + n) % n)];
+  SDL_Texture* tex = page_texture(pages_[static_cast<std::size_t>(e->page)]);
+  if (!tex) return;
+  use(tex, b);
+  const float s = 1.0f / kPageSize;
+  const float uv[4] = {r.x * s, r.y * s, (r.x + r.w) * s, (r.y + r.h) * s};
+  quad(corners, uv, c, alpha);
+}
+
+void GuiRenderer::glyph(int page, int sx, int sy, int w, int h, double x, double y, Colour c, double alpha, Blend b) {
+  if (!renderer_ || page < 0 || page >= fonts_.page_count()) return;
+  if (static_cast<int>(glyph_tex_.size()) < fonts_.page_count()) glyph_tex_.resize(static_cast<std::size_t>(fonts_.page_count()));
+  Uploaded& u = glyph_tex_[static_cast<std::size_t>(page)];
+  if (!u.tex) u.tex = make_texture(renderer_, Fonts::kPageSize, Fonts::kPageSize, false);
+  if (!u.tex) return;
+  if (u.version != fonts_.page_version(page)) {
+    flush();
+    SDL_UpdateTexture(u.tex, nullptr, fonts_.page(page).px.data(), Fonts::kPageSize * 4);
+    u.version = fonts_.page_version(page);
+  }
+  use(u.tex, b);
+  const float s = 1.0f / Fonts::kPageSize;
+  const float uv[4] = {sx * s, sy * s, (sx + w) * s, (sy + h) * s};
+  const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+  quad(corners, uv, c, alpha);
+}
+
+void GuiRenderer::shape(const Contour& outer, const Contour* hole, Colour c, double alpha, Blend b) {
+  if (!renderer_ || outer.size() < 3) return;
+  // Shapes sample a white texel: the one every atlas and glyph page keeps at its corner, so that
+  // they join the current batch, or the small white texture.
+  float u = 0.5f, v = 0.5f;
+  bool on_page = false;
+  for (Page& p : pages_)
+    if (p.tex == batch_tex_ && batch_tex_) on_page = true, u = v = 1.0f / kPageSize;
+  for (Uploaded& g : glyph_tex_)
+    if (g.tex == batch_tex_ && batch_tex_) on_page = true, u = v = 1.0f / Fonts::kPageSize;
+  if (!on_page) use(white_, b);
+  else use(batch_tex_, b);
+  const SDL_Color vc = vertex_colour(c, alpha);
+  const int base = static_cast<int>(verts_.size());
+  auto vert = [&](const Vec2& p) {
+    verts_.push_back(SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, vc, {u, v}});
+  };
+  const int n = static_cast<int>(outer.size());
+  if (hole && hole->size() == outer.size()) {
+    for (const Vec2& p : outer) vert(p);
+    for (const Vec2& p : *hole) vert(p);
+    for (int k = 0; k < n; ++k) {
+      const int k1 = (k + 1) % n;
+      for (int i : {k, k1, n + k1, k, n + k1, n + k}) indices_.push_back(base + i);
+    }
+    return;
+  }
+  for (const Vec2& p : outer) vert(p);
+  for (int k = 1; k + 1 < n; ++k)
+    for (int i : {0, k, k + 1}) indices_.push_back(base + i);
+}
+
+void GuiRenderer::surface(SurfaceId id, const Image& rgba, std::uint64_t version, const Vec2 corners[4], Colour c,
+                          double alpha, Blend b) {
+  if (!renderer_ || rgba.w <= 0 || rgba.h <= 0) return;
+  Uploaded& u = surfaces_[id];
+  if (!u.tex || u.w != rgba.w || u.h != rgba.h) {
+    if (u.tex) SDL_DestroyTexture(u.tex);
+    u.tex = make_texture(renderer_, rgba.w, rgba.h, true);
+    if (u.tex) SDL_SetTextureScaleMode(u.tex, SDL_ScaleModeLinear);
+    u.w = rgba.w;
+    u.h = rgba.h;
+    u.version = 0;
+  }
+  if (!u.tex) return;
+  if (u.version != version) {
+    flush();
+    SDL_UpdateTexture(u.tex, nullptr, rgba.px.data(), rgba.w * 4);
+    u.version = version;
+  }
+  use(u.tex, b);
+  const float uv[4] = {0, 0, 1, 1};
+  quad(corners, uv, c, alpha);
+}
+
+void GuiRenderer::forget_surface(SurfaceId id) {
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end()) return;
+  flush();
+  if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+  surfaces_.erase(it);
+}
+
+void GuiRenderer::present() {
+  flush();
+  if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+bool GuiRenderer::read(Image& out) {
+  if (!renderer_ || w_ <= 0 || h_ <= 0) return false;
+  flush();
+  out = Image(w_, h_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.px.data(), w_ * 4) != 0) return false;
+  for (Rgba& p : out.px) p.a = 255;
+  return true;
+}
+
+}  // namespace plat

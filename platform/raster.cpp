@@ -1,0 +1,258 @@
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace plat {
+namespace {
+
+// x * y / 255, rounded, for 0..255 operands.
+inline unsigned mul255(unsigned x, unsigned y) {
+  const unsigned v = x * y + 128;
+  return (v + (v >> 8)) >> 8;
+}
+
+// ---- pixel writers: one source colour (0..255 straight) with opacity a onto a point ----------
+
+template <Blend B>
+struct Write8 {
+  static void put(Rgba& d, unsigned r, unsigned g, unsigned b, unsigned a) {
+    if (a == 0) return;
+    if constexpr (B == Blend::Normal) {
+      if (a == 255) {
+        d = Rgba{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+        return;
+      }
+      const unsigned ia = 255 - a;
+      d.r = static_cast<std::uint8_t>(mul255(r, a) + mul255(d.r, ia));
+      d.g = static_cast<std::uint8_t>(mul255(g, a) + mul255(d.g, ia));
+      d.b = static_cast<std::uint8_t>(mul255(b, a) + mul255(d.b, ia));
+      d.a = static_cast<std::uint8_t>(std::min(255u, mul255(a, a) + mul255(d.a, ia)));
+    } else if constexpr (B == Blend::Add) {
+      d.r = static_cast<std::uint8_t>(std::min(255u, d.r + mul255(r, a)));
+      d.g = static_cast<std::uint8_t>(std::min(255u, d.g + mul255(g, a)));
+      d.b = static_cast<std::uint8_t>(std::min(255u, d.b + mul255(b, a)));
+      d.a = static_cast<std::uint8_t>(std::min(255u, d.a + mul255(a, a)));
+    } else {
+      d.r = static_cast<std::uint8_t>(mul255(d.r, 255 - mul255(r, a)));
+      d.g = static_cast<std::uint8_t>(mul255(d.g, 255 - mul255(g, a)));
+      d.b = static_cast<std::uint8_t>(mul255(d.b, 255 - mul255(b, a)));
+      d.a = static_cast<std::uint8_t>(mul255(d.a, 255 - a));
+    }
+  }
+};
+
+// Surfaces keep floats so that repeated blending follows the stated arithmetic exactly.
+template <Blend B>
+struct WriteF {
+  static void put(float* d, float r, float g, float b, float a) {
+    if (a <= 0) return;
+    if constexpr (B == Blend::Normal) {
+      const float ia = 1 - a;
+      d[0] = r * a + d[0] * ia;
+      d[1] = g * a + d[1] * ia;
+      d[2] = b * a + d[2] * ia;
+      d[3] = a * a + d[3] * ia;
+    } else if constexpr (B == Blend::Add) {
+      d[0] = std::min(1.f, d[0] + r * a);
+      d[1] = std::min(1.f, d[1] + g * a);
+      d[2] = std::min(1.f, d[2] + b * a);
+      d[3] = std::min(1.f, d[3] + a * a);
+    } else {
+      d[0] *= 1 - r * a;
+      d[1] *= 1 - g * a;
+      d[2] *= 1 - b * a;
+      d[3] *= 1 - a;
+    }
+  }
+};
+
+unsigned channel(Colour c, int shift) { return (c >> shift) & 0xFFu; }
+
+unsigned alpha255(double alpha) {
+  return static_cast<unsigned>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+}
+
+// ---- spans -----------------------------------------------------------------------------------
+
+// The pixel range whose centres lie in [xl, xr) on a row.
+inline void span_pixels(double xl, double xr, int w, int& p0, int& p1) {
+  p0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5)));
+  p1 = std::min(w, static_cast<int>(std::ceil(xr - 0.5)));
+}
+
+// Where a horizontal line at y crosses a convex polygon; false when it misses.
+bool polygon_span(const Vec2* p, int n, double y, double& xl, double& xr) {
+  xl = 1e300;
+  xr = -1e300;
+  for (int k = 0; k < n; ++k) {
+    const Vec2& a = p[k];
+    const Vec2& b = p[(k + 1) % n];
+    if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y)) {
+      const double x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+      xl = std::min(xl, x);
+      xr = std::max(xr, x);
+    }
+  }
+  return xl <= xr;
+}
+
+template <class Fill>
+void for_polygon_pixels(const RasterTarget& t, const Vec2* pts, int n, const Vec2* hole, int hole_n, Fill&& fill) {
+  if (n < 3) return;
+  double y0 = pts[0].y, y1 = pts[0].y;
+  for (int k = 1; k < n; ++k) {
+    y0 = std::min(y0, pts[k].y);
+    y1 = std::max(y1, pts[k].y);
+  }
+  const int w = t.width(), h = t.height();
+  const int r0 = std::max(0, static_cast<int>(std::ceil(y0 - t.oy - 0.5)));
+  const int r1 = std::min(h, static_cast<int>(std::ceil(y1 - t.oy - 0.5)));
+  for (int row = r0; row < r1; ++row) {
+    const double yc = row + 0.5 + t.oy;
+    double xl, xr;
+    if (!polygon_span(pts, n, yc, xl, xr)) continue;
+    int p0, p1;
+    span_pixels(xl - t.ox, xr - t.ox, w, p0, p1);
+    double hl, hr;
+    if (hole && hole_n >= 3 && polygon_span(hole, hole_n, yc, hl, hr)) {
+      int q0, q1;
+      span_pixels(hl - t.ox, hr - t.ox, w, q0, q1);
+      q0 = std::max(q0, p0);
+      q1 = std::min(q1, p1);
+      if (q0 < q1) {
+        fill(row, p0, q0);
+        fill(row, q1, p1);
+        continue;
+      }
+    }
+    fill(row, p0, p1);
+  }
+}
+
+template <Blend B>
+void polygon_blend(const RasterTarget& t, const Vec2* pts, int n, const Vec2* hole, int hole_n, Colour c, double alpha) {
+  if (t.rgba) {
+    const unsigned r = channel(c, 0), g = channel(c, 8), b = channel(c, 16), a = alpha255(alpha);
+    Image& img = *t.rgba;
+    for_polygon_pixels(t, pts, n, hole, hole_n, [&](int row, int p0, int p1) {
+      Rgba* d = &img.px[static_cast<std::size_t>(row) * img.w];
+      for (int x = p0; x < p1; ++x) Write8<B>::put(d[x], r, g, b, a);
+    });
+  } else if (t.floats) {
+    const float r = channel(c, 0) / 255.f, g = channel(c, 8) / 255.f, b = channel(c, 16) / 255.f;
+    const float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    FloatImage& img = *t.floats;
+    for_polygon_pixels(t, pts, n, hole, hole_n, [&](int row, int p0, int p1) {
+      float* d = &img.px[(static_cast<std::size_t>(row) * img.w) * 4];
+      for (int x = p0; x < p1; ++x) WriteF<B>::put(d + x * 4, r, g, b, a);
+    });
+  }
+}
+
+// Calls texel(row, x, u, v) for every target pixel whose centre maps inside the image rectangle.
+template <class Texel>
+void for_image_pixels(const RasterTarget& t, const ImageRect& src, const Affine& m, Texel&& texel) {
+  const double det = m.a * m.d - m.b * m.c;
+  if (src.w <= 0 || src.h <= 0 || !std::isfinite(det) || std::abs(det) < 1e-12) return;
+  const double ia = m.d / det, ic = -m.c / det, ib = -m.b / det, id = m.a / det;
+  // The corners in target pixels.
+  double ys[4];
+  const double lx[4] = {0, static_cast<double>(src.w), static_cast<double>(src.w), 0};
+  const double ly[4] = {0, 0, static_cast<double>(src.h), static_cast<double>(src.h)};
+  for (int k = 0; k < 4; ++k) ys[k] = m.b * lx[k] + m.d * ly[k] + m.ty - t.oy;
+  const int w = t.width(), h = t.height();
+  const int r0 = std::max(0, static_cast<int>(std::ceil(*std::min_element(ys, ys + 4) - 0.5)));
+  const int r1 = std::min(h, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4) - 0.5)));
+  const double sw = src.w, sh = src.h;
+  for (int row = r0; row < r1; ++row) {
+    const double Y = row + 0.5 + t.oy - m.ty;
+    // u = u0 + ia * px and v = v0 + ib * px along the row.
+    const double u0 = ia * (0.5 + t.ox - m.tx) + ic * Y;
+    const double v0 = ib * (0.5 + t.ox - m.tx) + id * Y;
+    double lo = 0, hi = w;
+    auto limit = [&](double k0, double dk, double size) {
+      if (std::abs(dk) < 1e-12) {
+        if (k0 < 0 || k0 >= size) hi = lo - 1;
+        return;
+      }
+      double a = (0 - k0) / dk, b = (size - k0) / dk;
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, a);
+      hi = std::min(hi, b);
+    };
+    limit(u0, ia, sw);
+    limit(v0, ib, sh);
+    if (hi <= lo) continue;
+    const int p0 = std::max(0, static_cast<int>(std::ceil(lo - 1e-9)));
+    const int p1 = std::min(w, static_cast<int>(std::ceil(hi - 1e-9)));
+    double u = u0 + ia * p0, v = v0 + ib * p0;
+    for (int x = p0; x < p1; ++x, u += ia, v += ib) {
+      int iu = static_cast<int>(u), iv = static_cast<int>(v);
+      iu = iu < 0 ? 0 : (iu >= src.w ? src.w - 1 : iu);
+      iv = iv < 0 ? 0 : (iv >= src.h ? src.h - 1 : iv);
+      texel(row, x, iu, iv);
+    }
+  }
+}
+
+template <Blend B>
+void image_blend(const RasterTarget& t, const ImageRect& src, const Affine& m, Colour c, double alpha) {
+  const Image& s = *src.image;
+  const unsigned cr = channel(c, 0), cg = channel(c, 8), cb = channel(c, 16), ca = alpha255(alpha);
+  if (ca == 0) return;
+  if (t.rgba) {
+    Image& img = *t.rgba;
+    const bool plain = (c & 0xFFFFFFu) == 0xFFFFFFu && ca == 255;
+    for_image_pixels(t, src, m, [&](int row, int x, int iu, int iv) {
+      const Rgba& p = s.px[static_cast<std::size_t>(src.y + iv) * s.w + src.x + iu];
+      if (p.a == 0) return;
+      Rgba& d = img.px[static_cast<std::size_t>(row) * img.w + x];
+      if (plain)
+        Write8<B>::put(d, p.r, p.g, p.b, p.a);
+      else
+        Write8<B>::put(d, mul255(p.r, cr), mul255(p.g, cg), mul255(p.b, cb), mul255(p.a, ca));
+    });
+  } else if (t.floats) {
+    FloatImage& img = *t.floats;
+    const float fr = cr / 255.f / 255.f, fg = cg / 255.f / 255.f, fb = cb / 255.f / 255.f;
+    const float fa = static_cast<float>(std::clamp(alpha, 0.0, 1.0)) / 255.f;
+    for_image_pixels(t, src, m, [&](int row, int x, int iu, int iv) {
+      const Rgba& p = s.px[static_cast<std::size_t>(src.y + iv) * s.w + src.x + iu];
+      if (p.a == 0) return;
+      WriteF<B>::put(&img.px[(static_cast<std::size_t>(row) * img.w + x) * 4], p.r * fr, p.g * fg, p.b * fb, p.a * fa);
+    });
+  }
+}
+
+}  // namespace
+
+void raster_polygon(const RasterTarget& t, const Vec2* pts, int n, const Vec2* hole, int hole_n, Colour c,
+                    double alpha, Blend blend) {
+  switch (blend) {
+    case Blend::Normal: polygon_blend<Blend::Normal>(t, pts, n, hole, hole_n, c, alpha); break;
+    case Blend::Add: polygon_blend<Blend::Add>(t, pts, n, hole, hole_n, c, alpha); break;
+    case Blend::Subtract: polygon_blend<Blend::Subtract>(t, pts, n, hole, hole_n, c, alpha); break;
+  }
+}
+
+void raster_image(const RasterTarget& t, const ImageRect& src, const Affine& map, Colour c, double alpha, Blend blend) {
+  if (!src.image) return;
+  switch (blend) {
+    case Blend::Normal: image_blend<Blend::Normal>(t, src, map, c, alpha); break;
+    case Blend::Add: image_blend<Blend::Add>(t, src, map, c, alpha); break;
+    case Blend::Subtract: image_blend<Blend::Subtract>(t, src, map, c, alpha); break;
+  }
+}
+
+void float_to_rgba(const FloatImage& f, Image& out) {
+  if (out.w != f.w || out.h != f.h) out = Image(f.w, f.h);
+  for (std::size_t k = 0; k < out.px.size(); ++k) {
+    const float* p = &f.px[k * 4];
+    auto q = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    out.px[k] = Rgba{q(p[0]), q(p[1]), q(p[2]), q(p[3])};
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,58 @@
+#pragma once
+// The CPU painter behind the world pass and the off-screen surfaces: convex shapes and
+// transformed images, sampled at pixel centres (no smoothing: pixel art stays crisp), with the
+// three blend modes of the canvas. Internal to the platform layer.
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/types.h"
+
+namespace plat {
+
+struct Vec2 {
+  double x = 0, y = 0;
+};
+
+// Straight (not premultiplied) colour and opacity, 0 to 1, four floats a point.
+struct FloatImage {
+  int w = 0, h = 0;
+  std::vector<float> px;
+  FloatImage() = default;
+  FloatImage(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(width) * height * 4, 0.f) {}
+};
+
+// Where the painter draws: an opaque 8-bit image (the world) or a float image (a surface).
+// Drawing coordinates minus the offset are the target's pixel coordinates.
+struct RasterTarget {
+  Image* rgba = nullptr;
+  FloatImage* floats = nullptr;
+  double ox = 0, oy = 0;
+  int width() const { return rgba ? rgba->w : (floats ? floats->w : 0); }
+  int height() const { return rgba ? rgba->h : (floats ? floats->h : 0); }
+};
+
+// local -> drawing coordinates: (a*x + c*y + tx, b*x + d*y + ty).
+struct Affine {
+  double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+};
+
+// The part of an image to draw.
+struct ImageRect {
+  const Image* image = nullptr;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Fills a convex polygon given in drawing coordinates (either winding); with a hole, the
+// points inside `hole` (also convex, inside the polygon) are left alone.
+void raster_polygon(const RasterTarget& t, const Vec2* pts, int n, const Vec2* hole, int hole_n, Colour c,
+                    double alpha, Blend blend);
+
+// Draws the image rectangle mapped by the affine map (its local pixel x, y covers x to x + 1),
+// each texel times the colour, its opacity times alpha.
+void raster_image(const RasterTarget& t, const ImageRect& src, const Affine& map, Colour c, double alpha, Blend blend);
+
+// The float image as 8-bit colour and opacity (to draw a surface like any image).
+void float_to_rgba(const FloatImage& f, Image& out);
+
+}  // namespace plat

@@ -51,4 +51,8 @@ void Input::release_all() {
     if (keys_[k].held) key_up(static_cast<Key>(k));
 }
 
+void Input::forget_pointers() {
+  for (auto& p : pointers_) p.pressed = p.held = p.released = false;
+}
+
 }  // namespace plat

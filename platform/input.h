@@ -32,6 +32,9 @@ class Input {
   void key_down(Key k);
   void key_up(Key k);
   void release_all();  // focus lost: nothing stays held
+  // Something over the game (an ad's card) took the pointers: none is held any more, and
+  // lifting a finger afterwards releases nothing.
+  void forget_pointers();
 
  private:
   struct KeyState {

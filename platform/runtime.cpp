@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/ads.h"
+#include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/collision.h"
+#include "platform/particles.h"
 
 namespace plat {
 
@@ -17,9 +20,24 @@ Runtime::Runtime(std::vector<ObjectType> types, std::vector<Room> rooms, std::ui
   collision = collision_owned_.get();
   canvas_owned_ = std::make_unique<Canvas>(*this);
   canvas = canvas_owned_.get();
+  set_audio(Audio::silent());
+  particles_ = std::make_unique<Particles>(*this, launch_seed ^ 0x9E3779B97F4A7C15ull, display.frame_rate);
+  particles = particles_.get();
+  ads_ = std::make_unique<Ads>(*this);
+  ads = ads_.get();
 }
 
 Runtime::~Runtime() = default;
+
+void Runtime::set_audio(std::unique_ptr<Audio> a) {
+  if (!a) a = Audio::silent();
+  if (audio_) {
+    a->set_library(audio_->library());
+    a->set_master_gain(audio_->master_gain());
+  }
+  audio_ = std::move(a);
+  audio = audio_.get();
+}
 
 // ---- instances -------------------------------------------------------------------------------
 
@@ -135,7 +153,17 @@ void Runtime::start() {
 
 void Runtime::run_frame() {
   if (ended_) return;
+  audio->update(1.0 / std::max(1, display.frame_rate));
+  // While an ad's card is up the game stands still and the input is the card's.
+  if (ads->frame()) {
+    phase_ = Phase::DrawGui;
+    if (canvas && drawing_enabled) ads->draw_card(*canvas, display.window_w, display.window_h);
+    phase_ = Phase::None;
+    if (!ads->card_up()) input.forget_pointers();
+    return;
+  }
   ++frame_;
+  particles->update();
   for (auto& i : order_) {
     i->xprevious = i->x;
     i->yprevious = i->y;

@@ -149,9 +149,12 @@ class Runtime {
   Sprites sprites;
   Canvas* canvas = nullptr;        // drawing (platform/canvas.h); never null
   Collision* collision = nullptr;  // the spatial queries (platform/collision.h); never null
-  Audio* audio = nullptr;          // null means silence
+  // Owned by the runtime and never null: silent audio until a backend brings a device
+  // (set_audio), the particle engine, the ads provider.
+  Audio* audio = nullptr;
   Particles* particles = nullptr;
   Ads* ads = nullptr;
+  void set_audio(std::unique_ptr<Audio> a);
   // The default look of an instance without a draw handler; set by the drawing layer.
   std::function<void(const Instance&)> draw_instance;
   // Told of every instance that enters or leaves play (the spatial index keeps up with it).
@@ -201,6 +204,9 @@ class Runtime {
 
   std::unique_ptr<Collision> collision_owned_;
   std::unique_ptr<Canvas> canvas_owned_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Particles> particles_;
+  std::unique_ptr<Ads> ads_;
 
   InstanceId next_id_ = 100001;
   std::uint64_t frame_ = 0;

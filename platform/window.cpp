@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/audio.h"
+
 namespace plat {
 namespace {
 
@@ -149,6 +151,9 @@ int run_window(Runtime& rt, const WindowConfig& config) {
   }
   canvas_attach_window(*rt.canvas, window);
 
+  // Sound from the default device, or silence when there is none.
+  rt.set_audio(Audio::device());
+
   Fingers fingers;
   refresh_display(rt, window);
   rt.display.want_fullscreen = rt.display.fullscreen;
@@ -175,6 +180,7 @@ int run_window(Runtime& rt, const WindowConfig& config) {
     if (next - now > std::chrono::milliseconds(4)) std::this_thread::sleep_for(next - now - std::chrono::milliseconds(4));
     while (clock::now() < next) std::this_thread::yield();
   }
+  rt.set_audio(Audio::silent());  // the device closes before the window
   canvas_attach_window(*rt.canvas, nullptr);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -67,16 +67,6 @@ constexpr EnemyRow kEnemyRows[kEnemyKindCount] = {
     {spr::s_enemy_44, 70, 3.9, 15, 82, 13, "stick"},
 };
 
-// A copy of the sprite, every frame and the origin kept, with one rectangle mask for all frames
-// over every pixel that is not fully transparent.
-plat::SpriteId make_hit_sprite(plat::Sprites& sprites, plat::SpriteId sprite) {
-  plat::Sprite copy = sprites.get(sprite);
-  copy.name += "_hit";
-  copy.mask = plat::MaskKind::Rectangle;
-  copy.mask_per_frame = false;
-  return sprites.add(std::move(copy));
-}
-
 }  // namespace
 
 std::vector<enemy_entry> enemy_rows() {
@@ -102,7 +92,8 @@ void enemy_table_build(Game& g) {
   enemy_table_free_hit_sprites(g);
   g.enemy_array = enemy_rows();
   if (g.rt.room() == room::r_preloader) return;
-  for (enemy_entry& e : g.enemy_array) e.hit_sprite = make_hit_sprite(g.rt.sprites, e.sprite);
+  // Weapons test their hits against one rectangle over every frame's visible pixels.
+  for (enemy_entry& e : g.enemy_array) e.hit_sprite = g.rt.sprites.duplicate_with_rectangle_mask(e.sprite);
 }
 
 void enemy_table_free_hit_sprites(Game& g) {

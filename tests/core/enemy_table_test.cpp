@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "assets/names.h"
 #include "core/game.h"
 #include "core/rooms.h"
 #include "tests/support.h"
@@ -78,13 +79,31 @@ TEST_F(EnemyTableInRoom, HitSpritesLiveFromEachEntryToItsExit) {
     for (const enemy_entry& e : game.enemy_array) {
       ASSERT_TRUE(game.rt.sprites.valid(e.hit_sprite));
       const plat::Sprite& copy = game.rt.sprites.get(e.hit_sprite);
-      EXPECT_EQ(copy.mask, plat::MaskKind::Rectangle);
-      EXPECT_FALSE(copy.mask_per_frame);
+      ASSERT_EQ(copy.masks.size(), 1u);
+      EXPECT_EQ(copy.masks[0].kind, plat::MaskKind::Rectangle);
       EXPECT_EQ(copy.frames.size(), game.rt.sprites.get(e.sprite).frames.size());
     }
     enemy_table_free_hit_sprites(game);
     EXPECT_EQ(copies(), 0);
   }
+}
+
+TEST_F(EnemyTableInRoom, AHitSpriteIsOneRectangleOverEveryFramesVisiblePixels) {
+  // Two frames of a kind, each with a single faint pixel in another corner.
+  plat::Sprite look;
+  look.frames = {plat::Image(8, 8), plat::Image(8, 8)};
+  look.frames[0].at(1, 2) = {255, 0, 0, 1};
+  look.frames[1].at(6, 5) = {255, 0, 0, 1};
+  look.mask = plat::MaskKind::Precise;
+  look.mask_per_frame = true;
+  game.rt.sprites.set(spr::s_enemy_0, look);
+  go_to(room::r_game);
+  enemy_table_build(game);
+  const plat::Sprite& copy = game.rt.sprites.get(game.enemy_array[0].hit_sprite);
+  ASSERT_EQ(copy.masks.size(), 1u);
+  const plat::Mask& m = copy.masks[0];
+  EXPECT_EQ(m.kind, plat::MaskKind::Rectangle);
+  EXPECT_EQ((std::vector<int>{m.left, m.top, m.right, m.bottom}), (std::vector<int>{1, 2, 6, 5}));
 }
 
 TEST_F(EnemyTableInRoom, ARebuildRestoresHitPointsAndLeavesNoCopyBehind) {

@@ -95,13 +95,16 @@ TEST_F(Texts, EnglishSpellingsAndSeparatorsAsTheGameHasThem) {
 }
 
 TEST_F(Texts, EveryTextRendersWithTheGameFont) {
-  const test::FontGlyphs font(GRIMVALE_FONT_DIR "/DejaVuSans.ttf");
-  ASSERT_TRUE(font.loaded());
   std::vector<const LangText*> texts;
   for (const weapon_entry& w : g.weapon_array) texts.insert(texts.end(), {&w.title, &w.description, &w.unlock_hint});
   for (const map_entry& m : g.map_array) texts.insert(texts.end(), {&m.title, &m.hint});
-  for (const LangText* t : texts)
-    for (const std::string& s : *t) EXPECT_TRUE(font.missing(s).empty()) << "\"" << s << "\"";
+  // The regular face and the bold one: a character missing from either would show as a box.
+  for (const char* face : {GRIMVALE_FONT_DIR "/DejaVuSans.ttf", GRIMVALE_FONT_DIR "/DejaVuSans-Bold.ttf"}) {
+    const test::FontGlyphs font(face);
+    ASSERT_TRUE(font.loaded()) << face;
+    for (const LangText* t : texts)
+      for (const std::string& s : *t) EXPECT_TRUE(font.missing(s).empty()) << face << ": \"" << s << "\"";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include "assets/names.h"
+#include "assets/sprite_set.h"
 #include "core/object_table.h"
 #include "core/rooms.h"
 
@@ -11,6 +12,7 @@ Game::Game(const GameConfig& cfg) : rt(object_type_table(), room_table(), cfg.se
   rt.display.window_w = rt.display.display_w = cfg.width;
   rt.display.window_h = rt.display.display_h = cfg.height;
   for (plat::SpriteId id = 0; id < spr::count; ++id) rt.sprites.declare(id, sprite_name(id));
+  art::install_sprites(rt.sprites);
 }
 
 std::vector<std::pair<std::string, std::string>> Game::state_fields() const {

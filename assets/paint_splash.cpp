@@ -1,0 +1,9 @@
+#include "assets/names.h"
+#include "assets/painters.h"
+#include "assets/rig.h"
+
+namespace art {
+
+void paint_splash(SpriteSet&) {}
+
+}  // namespace art

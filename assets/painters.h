@@ -1,0 +1,15 @@
+#pragma once
+// The painters of each group of sprites; paint_all() runs them in this order.
+#include "assets/sprite_set.h"
+
+namespace art {
+
+void paint_hero(SpriteSet& out);
+void paint_enemies(SpriteSet& out);
+void paint_bosses(SpriteSet& out);
+void paint_pickups(SpriteSet& out);
+void paint_npcs(SpriteSet& out);
+void paint_effects(SpriteSet& out);
+void paint_splash(SpriteSet& out);
+
+}  // namespace art

@@ -1,0 +1,137 @@
+// The painted sprites: every name of the battle's actors is painted, the same pixels every
+// time, with frames and origins the game can rely on, and art that survives the game's tints.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "assets/names.h"
+#include "assets/sprite_set.h"
+#include "core/game.h"
+#include "tests/support.h"
+
+namespace {
+
+// Every sprite the battle's actors, pickups, NPCs and effects draw.
+std::vector<plat::SpriteId> battle_sprites() {
+  std::vector<plat::SpriteId> ids = {spr::s_hero_0, spr::s_wall_0_1};
+  for (int row = 0; row < 45; ++row) ids.push_back(spr::s_enemy_0 + row);
+  return ids;
+}
+
+const plat::Sprite& painted(plat::SpriteId id) {
+  const plat::Sprite* s = art::painted().find(id);
+  EXPECT_NE(s, nullptr) << sprite_name(id);
+  static const plat::Sprite kNone;
+  return s ? *s : kNone;
+}
+
+int opaque_count(const plat::Image& f) {
+  int n = 0;
+  for (const auto& p : f.px) n += p.a > 0;
+  return n;
+}
+
+TEST(Sprites, EveryBattleNameIsPaintedAndReachesTheGame) {
+  GameConfig cfg;
+  cfg.headless = true;
+  test::ScratchDir dir;
+  cfg.save_dir = dir.str();
+  Game game(cfg);
+  for (plat::SpriteId id : battle_sprites()) {
+    ASSERT_NE(art::painted().find(id), nullptr) << sprite_name(id) << " is not painted";
+    EXPECT_FALSE(game.rt.sprites.get(id).placeholder) << sprite_name(id);
+    EXPECT_EQ(game.rt.sprites.get(id).name, sprite_name(id));
+  }
+}
+
+TEST(Sprites, PaintingIsDeterministic) {
+  const art::SpriteSet again = art::paint_all();
+  for (plat::SpriteId id = 0; id < again.size(); ++id) {
+    const plat::Sprite* a = again.find(id);
+    const plat::Sprite* b = art::painted().find(id);
+    ASSERT_EQ(a == nullptr, b == nullptr) << sprite_name(id);
+    if (a) {
+      EXPECT_EQ(art::fingerprint(*a), art::fingerprint(*b)) << sprite_name(id);
+    }
+  }
+}
+
+// The record changes only on purpose: regenerate it with
+//   build/grimvale-contact-sheet --hashes > tests/assets/sprite_fingerprints.txt
+TEST(Sprites, FingerprintsMatchTheRecord) {
+  std::ifstream in(GRIMVALE_SPRITE_FINGERPRINTS);
+  ASSERT_TRUE(in) << "missing " << GRIMVALE_SPRITE_FINGERPRINTS;
+  std::map<std::string, std::string> record;
+  std::string name, hex;
+  while (in >> name >> hex) record[name] = hex;
+  for (plat::SpriteId id = 0; id < art::painted().size(); ++id) {
+    const plat::Sprite* s = art::painted().find(id);
+    if (!s) continue;
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(art::fingerprint(*s)));
+    EXPECT_EQ(record[s->name], buf) << s->name << " changed (or is new): look at its contact sheet, then regenerate the record";
+  }
+}
+
+TEST(Sprites, FramesMasksAndOriginsFit) {
+  for (plat::SpriteId id = 0; id < art::painted().size(); ++id) {
+    const plat::Sprite* s = art::painted().find(id);
+    if (!s) continue;
+    SCOPED_TRACE(s->name);
+    ASSERT_FALSE(s->frames.empty());
+    for (const auto& f : s->frames) {
+      EXPECT_EQ(f.w, s->width());
+      EXPECT_EQ(f.h, s->height());
+      EXPECT_GT(opaque_count(f), 0) << "an empty frame has no mask";
+    }
+    EXPECT_GE(s->xorigin, 0);
+    EXPECT_LE(s->xorigin, s->width());
+    EXPECT_GE(s->yorigin, 0);
+    EXPECT_LE(s->yorigin, s->height());
+    // No empty margin beyond the outline: the hit box is the box of the opaque texels.
+    int x0 = s->width(), y0 = s->height(), x1 = -1, y1 = -1;
+    for (const auto& f : s->frames)
+      for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x)
+          if (f.at(x, y).a) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    EXPECT_LE(y0, 1);
+    EXPECT_GE(y1, s->height() - 2);
+  }
+}
+
+// Mean brightness (0-255) of the texels that are not outline: what the tints multiply.
+double body_brightness(const plat::Image& f) {
+  double sum = 0;
+  int n = 0;
+  for (const auto& p : f.px) {
+    if (p.a < 160 || (p.r + p.g + p.b) < 3 * 40) continue;
+    sum += (p.r * 299 + p.g * 587 + p.b * 114) / 1000.0;
+    ++n;
+  }
+  return n ? sum / n : 0;
+}
+
+TEST(Sprites, EnemiesAreDistinctAnimatedAndStandOnTheirFeet) {
+  std::set<std::uint64_t> looks;
+  for (int row = 0; row < 45; ++row) {
+    const plat::Sprite& s = painted(spr::s_enemy_0 + row);
+    SCOPED_TRACE(s.name);
+    EXPECT_GE(s.frames.size(), 4u) << "the start frame is random 0 to 3";
+    EXPECT_EQ(s.yorigin, s.height() - 1) << "the origin is at the feet";
+    EXPECT_LE(s.width(), 24);
+    EXPECT_LE(s.height(), 28);
+    plat::Sprite first = s;
+    first.frames.resize(1);
+    looks.insert(art::fingerprint(first));
+    // Tints multiply the art: light grey flash, teal slow, grey stop. Dark art would vanish.
+    const bool ghost = row == 7 || row == 8 || row == 9 || row == 40;
+    EXPECT_GE(body_brightness(s.frames[0]), ghost ? 160 : 90);
+  }
+  EXPECT_EQ(looks.size(), 45u) << "every kind looks different";
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// Contact sheets of every registered sprite: each frame at 4x, on a dark and on a light ground,
+// one PNG per family of names (sheet_enemy.png, sheet_mega.png, ...), so the art can be judged
+// at a glance. A red dot marks each frame's origin.
+//
+//   grimvale-contact-sheet OUT_DIR [--zoom N] [--only PREFIX]   writes the sheets
+//   grimvale-contact-sheet --hashes                              prints "name fingerprint" per painted sprite
+// Families of fewer than three sprites share sheet_misc.png.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "assets/sprite_set.h"
+#include "core/game.h"
+#include "platform/png.h"
+
+namespace {
+
+using plat::Image;
+int kZoom = 4;
+using plat::Rgba;
+
+constexpr int kPad = 6;
+constexpr int kMaxWidth = 1600;
+constexpr Rgba kDark{30, 28, 38, 255}, kLight{206, 204, 192, 255}, kSheet{64, 62, 70, 255};
+constexpr Rgba kText{236, 232, 220, 255}, kMuted{255, 120, 110, 255}, kFrameEdge{90, 88, 100, 255};
+
+// A 3 x 5 pixel font for the labels: each glyph is five rows of three bits.
+int glyph(char c) {
+  static constexpr struct { char c; int bits; } kGlyphs[] = {
+      {'a', 0b010101111101101}, {'b', 0b110101110101110}, {'c', 0b011100100100011}, {'d', 0b110101101101110},
+      {'e', 0b111100110100111}, {'f', 0b111100110100100}, {'g', 0b011100101101011}, {'h', 0b101101111101101},
+      {'i', 0b111010010010111}, {'j', 0b001001001101010}, {'k', 0b101101110101101}, {'l', 0b100100100100111},
+      {'m', 0b101111111101101}, {'n', 0b110101101101101}, {'o', 0b010101101101010}, {'p', 0b110101110100100},
+      {'q', 0b010101101110011}, {'r', 0b110101110101101}, {'s', 0b011100010001110}, {'t', 0b111010010010010},
+      {'u', 0b101101101101111}, {'v', 0b101101101101010}, {'w', 0b101101111111101}, {'x', 0b101101010101101},
+      {'y', 0b101101010010010}, {'z', 0b111001010100111}, {'0', 0b111101101101111}, {'1', 0b010110010010111},
+      {'2', 0b110001010100111}, {'3', 0b110001010001110}, {'4', 0b101101111001001}, {'5', 0b111100110001110},
+      {'6', 0b011100111101111}, {'7', 0b111001010010010}, {'8', 0b111101111101111}, {'9', 0b111101111001110},
+      {'_', 0b000000000000111}, {'(', 0b010100100100010}, {')', 0b010001001001010}, {'-', 0b000000111000000},
+      {'.', 0b000000000000010}, {':', 0b000010000010000}, {'/', 0b001001010100100}, {'x', 0b101101010101101},
+  };
+  for (auto g : kGlyphs)
+    if (g.c == c) return g.bits;
+  return 0;
+}
+
+void fill(Image& img, int x, int y, int w, int h, Rgba c) {
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i)
+      if (img.inside(i, j)) img.at(i, j) = c;
+}
+
+void text(Image& img, int x, int y, const std::string& s, Rgba c) {
+  constexpr int kScale = 2;
+  for (char ch : s) {
+    const int bits = glyph(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 3; ++col)
+        if (bits >> (14 - row * 3 - col) & 1) fill(img, x + col * kScale, y + row * kScale, kScale, kScale, c);
+    x += 4 * kScale;
+  }
+}
+
+// Draws a frame at 4x over a ground colour, with its origin marked.
+void frame(Image& img, int x, int y, const Image& f, const plat::Sprite& s, Rgba ground) {
+  fill(img, x - 1, y - 1, f.w * kZoom + 2, f.h * kZoom + 2, kFrameEdge);
+  fill(img, x, y, f.w * kZoom, f.h * kZoom, ground);
+  for (int j = 0; j < f.h; ++j)
+    for (int i = 0; i < f.w; ++i) {
+      const Rgba p = f.at(i, j);
+      if (p.a == 0) continue;
+      auto mix = [&](int a, int b) { return static_cast<std::uint8_t>((a * p.a + b * (255 - p.a)) / 255); };
+      fill(img, x + i * kZoom, y + j * kZoom, kZoom, kZoom, Rgba{mix(p.r, ground.r), mix(p.g, ground.g), mix(p.b, ground.b), 255});
+    }
+  fill(img, x + static_cast<int>(s.xorigin * kZoom) - 1, y + static_cast<int>(s.yorigin * kZoom) - 1, 3, 3, Rgba{255, 0, 64, 255});
+}
+
+// The family of a name: "s_enemy_12" -> "enemy", "s_dmg_area_3_0" -> "dmg".
+std::string family(const std::string& name) {
+  std::string rest = name.rfind("s_", 0) == 0 ? name.substr(2) : name;
+  return rest.substr(0, rest.find('_'));
+}
+
+std::string label_of(const plat::Sprite& s) {
+  return s.name + " " + std::to_string(s.width()) + "x" + std::to_string(s.height()) + " " +
+         std::to_string(s.frames.size()) + (s.placeholder ? " (placeholder)" : "");
+}
+
+// One sprite's block: its label over two strips of its frames, dark ground above light.
+struct Block {
+  const plat::Sprite* sprite;
+  int per_row, w, h;
+};
+
+Block block_of(const plat::Sprite& s) {
+  const int fw = s.width() * kZoom + kPad, fh = s.height() * kZoom + kPad;
+  const int n = static_cast<int>(s.frames.size());
+  const int per_row = std::max(1, std::min(n, (kMaxWidth - kPad) / fw));
+  const int rows = (n + per_row - 1) / per_row;
+  const int label_w = static_cast<int>(label_of(s).size()) * 8;
+  return {&s, per_row, std::max(per_row * fw, label_w), 14 + 2 * rows * fh};
+}
+
+Image sheet(const std::vector<const plat::Sprite*>& sprites) {
+  // Blocks flow left to right and wrap at the sheet's width.
+  struct Placed {
+    Block b;
+    int x, y;
+  };
+  std::vector<Placed> placed;
+  int x = kPad, y = kPad, line_h = 0, width = 0;
+  for (const auto* s : sprites) {
+    const Block b = block_of(*s);
+    if (x > kPad && x + b.w > kMaxWidth) x = kPad, y += line_h + 2 * kPad, line_h = 0;
+    placed.push_back({b, x, y});
+    x += b.w + 3 * kPad;
+    line_h = std::max(line_h, b.h);
+    width = std::max(width, x);
+  }
+  Image img(width, y + line_h + kPad);
+  fill(img, 0, 0, img.w, img.h, kSheet);
+  for (const auto& p : placed) {
+    const plat::Sprite& s = *p.b.sprite;
+    const int fw = s.width() * kZoom + kPad, fh = s.height() * kZoom + kPad;
+    const int n = static_cast<int>(s.frames.size());
+    const int rows = (n + p.b.per_row - 1) / p.b.per_row;
+    text(img, p.x, p.y, label_of(s), s.placeholder ? kMuted : kText);
+    for (int ground = 0; ground < 2; ++ground)
+      for (int i = 0; i < n; ++i) {
+        const int col = i % p.b.per_row, row = i / p.b.per_row + ground * rows;
+        frame(img, p.x + col * fw, p.y + 14 + row * fh, s.frames[static_cast<std::size_t>(i)], s, ground ? kLight : kDark);
+      }
+  }
+  return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out_dir, only;
+  bool hashes = false, bad = argc < 2;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--hashes")
+      hashes = true;
+    else if (a == "--zoom" && i + 1 < argc)
+      kZoom = std::clamp(std::atoi(argv[++i]), 1, 16);
+    else if (a == "--only" && i + 1 < argc)
+      only = argv[++i];
+    else if (a.rfind("--", 0) != 0 && out_dir.empty())
+      out_dir = a;
+    else
+      bad = true;
+  }
+  if (bad || (!hashes && out_dir.empty())) {
+    std::fprintf(stderr, "usage: %s OUT_DIR [--zoom N] [--only PREFIX] | --hashes\n", argv[0]);
+    return 2;
+  }
+  GameConfig config;
+  config.headless = true;
+  config.save_dir = (std::filesystem::temp_directory_path() / "grimvale-contact-sheet").string();
+  Game game(config);
+  const plat::Sprites& registry = game.rt.sprites;
+
+  if (hashes) {
+    for (plat::SpriteId id = 0; id < registry.size(); ++id)
+      if (registry.valid(id) && !registry.get(id).placeholder)
+        std::printf("%s %016llx\n", registry.get(id).name.c_str(),
+                    static_cast<unsigned long long>(art::fingerprint(registry.get(id))));
+    return 0;
+  }
+
+  const std::filesystem::path out = out_dir;
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  std::map<std::string, std::vector<const plat::Sprite*>> families;
+  for (plat::SpriteId id = 0; id < registry.size(); ++id)
+    if (registry.valid(id) && registry.get(id).name.rfind(only, 0) == 0)
+      families[family(registry.get(id).name)].push_back(&registry.get(id));
+  for (auto it = families.begin(); it != families.end();)
+    if (it->second.size() < 3 && it->first != "misc") {
+      auto& misc = families["misc"];
+      misc.insert(misc.end(), it->second.begin(), it->second.end());
+      it = families.erase(it);
+    } else {
+      ++it;
+    }
+  int failures = 0;
+  for (const auto& [name, sprites] : families) {
+    const std::string path = (out / ("sheet_" + name + ".png")).string();
+    if (!plat::write_png(sheet(sprites), path)) {
+      std::fprintf(stderr, "could not write %s\n", path.c_str());
+      ++failures;
+    }
+  }
+  std::printf("%zu sheets in %s\n", families.size(), out.string().c_str());
+  return failures ? 1 : 0;
+}

@@ -1,13 +1,12 @@
-// What the painted sprites cost: painting every sprite once per process, and copying the
-// painted set into each new Game. One "frame" here is one painting or one Game.
+// What the painted sprites cost: painting every sprite once per process, and handing the
+// painted set to each new Game's registry. One "frame" here is one painting or one hand-over.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "assets/sprite_set.h"
-#include "core/game.h"
+#include "assets/names.h"
 
 namespace {
 
@@ -29,10 +28,11 @@ int main() {
   const double paint = median_ms(9, [] { (void)art::paint_all(); });
   std::printf("paint every sprite: %.2f ms per frame (target 200 ms)\n", paint);
   (void)art::painted();
-  GameConfig cfg;
-  cfg.headless = true;
-  cfg.save_dir = (std::filesystem::temp_directory_path() / "grimvale-bench-sprites").string();
-  const double game = median_ms(31, [&] { Game g(cfg); });
-  std::printf("make a game with its sprites: %.2f ms per frame (target 5 ms)\n", game);
+  const double install = median_ms(31, [] {
+    plat::Sprites registry;
+    for (plat::SpriteId id = 0; id < spr::count; ++id) registry.declare(id, sprite_name(id));
+    art::install_sprites(registry);
+  });
+  std::printf("sprites of a new game: %.2f ms per frame (target 1 ms)\n", install);
   return 0;
 }

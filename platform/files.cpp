@@ -1,12 +1,12 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -26,12 +26,14 @@ bool SaveFolder::exists(std::string_view name) const {
   return fs::is_regular_file(path(name), ec);
 }
 
-std::optional<std::string> SaveFolder::read(std::string_view name) const {
+std::optional<std::string> SaveFolder::read(std::string_view name, std::size_t max_bytes) const {
   std::ifstream in(path(name), std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  return buf.str();
+  std::string out;
+  char buf[16384];
+  while (out.size() < max_bytes && in.read(buf, sizeof buf).gcount() > 0)
+    out.append(buf, std::min<std::size_t>(static_cast<std::size_t>(in.gcount()), max_bytes - out.size()));
+  return out;
 }
 
 bool SaveFolder::write_atomic(std::string_view name, std::string_view content) {
@@ -78,8 +80,18 @@ bool SaveFolder::write_atomic(std::string_view name, std::string_view content) {
 }
 
 bool SaveFolder::copy(std::string_view from, std::string_view to) {
-  auto content = read(from);
-  return content && write_atomic(to, *content);
+  const std::string tmp_path = path(to) + ".tmp";
+  std::error_code ec;
+  if (!fs::copy_file(path(from), tmp_path, fs::copy_options::overwrite_existing, ec)) {
+    fs::remove(tmp_path, ec);
+    return false;
+  }
+  fs::rename(tmp_path, path(to), ec);
+  if (ec) {
+    fs::remove(tmp_path, ec);
+    return false;
+  }
+  return true;
 }
 
 std::vector<std::optional<double>> read_numbers(std::string_view text, std::size_t max_lines) {
@@ -94,7 +106,7 @@ std::vector<std::optional<double>> read_numbers(std::string_view text, std::size
       line.remove_suffix(1);
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     std::optional<double> value;
-    if (!line.empty() && line.size() < 64) {
+    if (!line.empty() && line.size() < 512) {
       std::string s(line);
       char* stop = nullptr;
       errno = 0;

@@ -10,7 +10,7 @@
 inline constexpr int kMapCount = 14;
 
 struct map_entry {
-  int unlock_state = 0;  // 0 locked, 1 new (red dot), 2 seen
+  double unlock_state = 0;  // 0 locked, 1 new (red dot), 2 seen
   plat::SpriteId preview_sprite = plat::no_sprite;
   int preview_frame = 0;  // the map's index
   std::string tile_layer;

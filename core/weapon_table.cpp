@@ -26,7 +26,7 @@ LangText survival_hint(int minutes, const map_entry& map) {
 
 // A weapon with no unlock slot counts as locked.
 bool still_locked(const Globals& g, int n) {
-  return n >= static_cast<int>(g.weapon_array_active.size()) || g.weapon_array_active[n].unlock_state == 0;
+  return n >= static_cast<int>(g.weapon_array_active.size()) || num_eq(g.weapon_array_active[n].unlock_state, 0);
 }
 
 }  // namespace

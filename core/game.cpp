@@ -13,6 +13,8 @@ Game::Game(const GameConfig& cfg) : rt(object_type_table(), room_table(), cfg.se
   rt.display.window_h = rt.display.display_h = cfg.height;
   for (plat::SpriteId id = 0; id < spr::count; ++id) rt.sprites.declare(id, sprite_name(id));
   art::install_sprites(rt.sprites);
+  // Closing the window is the exit button: progress is saved on the way out.
+  rt.on_quit_request = [this] { game_exit(*this); };
 }
 
 std::vector<std::pair<std::string, std::string>> Game::state_fields() const {
@@ -20,5 +22,8 @@ std::vector<std::pair<std::string, std::string>> Game::state_fields() const {
       {"frame", std::to_string(rt.frame())},
       {"room", rt.room_info(rt.room()).name},
       {"instances", std::to_string(rt.instance_count())},
+      {"gold", number_text(_gold)},
+      {"level", number_text(_lvl)},
+      {"exp", number_text(_exp)},
   };
 }

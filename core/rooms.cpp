@@ -10,9 +10,11 @@ void create_once(Game& g) {
   if (!g.rt.type_exists(T::kind)) g.rt.create<T>(0, 0, 0);
 }
 
-// The first room's code: the start of the whole game.
+// The first room's code: the start of the whole game, again at every restart of the first room
+// (the residents are made only once; the splash starts over).
 void start_up(Game& g) {
   g.rt.display.frame_rate = 30;
+  g.rt.display.set_fullscreen(true);
   g.rt.random.randomize();  // every launch plays differently
   create_once<o_settings>(g);
   create_once<o_globals>(g);
@@ -23,6 +25,7 @@ void start_up(Game& g) {
   create_once<o_ads_manager>(g);
 }
 
+// The ad scheduler and the interface are made at the first entry into the menu, then live on.
 void menu_code(Game& g) {
   create_once<o_ads>(g);
   create_once<o_hud>(g);
@@ -38,3 +41,5 @@ std::vector<plat::Room> room_table() {
       {"r_options", 377, 212, nullptr},     {"r_game", 377, 212, nullptr},
   };
 }
+
+void game_exit(Game& g) { g.rt.game_end(); }

@@ -9,3 +9,7 @@ enum : plat::RoomId { r_preloader, r_menu, r_game_choose, r_collection, r_option
 }  // namespace room
 
 std::vector<plat::Room> room_table();
+
+// Ends the game as the menu's exit button does: the room's exit (which saves), the game-end
+// handlers, then the app closes. Closing the window takes the same path.
+void game_exit(Game& g);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/scr_dmg.h"
 #include "platform/runtime.h"
 
 struct GameConfig {
@@ -24,6 +25,7 @@ class Game : public Globals {
 
   plat::Runtime rt;
   GameConfig config;
+  DmgScratch dmg_scratch;
 
   // key=value pairs of the state the headless driver prints.
   std::vector<std::pair<std::string, std::string>> state_fields() const;

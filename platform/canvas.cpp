@@ -79,6 +79,7 @@ struct Canvas::Backend {
 
   Contour outer, hole;
   std::vector<Fonts::Quad> quads;
+  std::vector<PixelSquare> squares;
 
   explicit Backend(Runtime& r) : rt(r), gui(r.sprites, fonts) {
     fonts.before_clear = [this] { gui.flush(); };
@@ -270,6 +271,34 @@ void Canvas::sprites(SpriteId id, const Copy* copies, std::size_t count) {
     const Copy& c = copies[k];
     backend_->draw_sprite(s, id, c.frame, sprite_map(s, c.x, c.y, c.xscale, c.yscale, c.angle), c.blend, c.alpha, blend_);
   }
+}
+
+void Canvas::squares(const Square* squares, std::size_t count) {
+  Backend& b = *backend_;
+  const Pass p = b.pass();
+  if (p == Pass::None) return;
+  if (p == Pass::Gui) {
+    for (std::size_t k = 0; k < count; ++k) {
+      const Square& q = squares[k];
+      const double h = q.side / 2.0;
+      contour_rectangle(q.x - h, q.y - h, q.x + h, q.y + h, b.outer);
+      b.draw_shape(b.outer, nullptr, q.colour, q.alpha, q.additive ? Blend::Add : blend_);
+    }
+    return;
+  }
+  const RasterTarget t = b.cpu_target(p);
+  b.squares.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const Square& q = squares[k];
+    PixelSquare& o = b.squares[k];
+    o.side = std::max(1, static_cast<int>(std::lround(q.side)));
+    o.x = static_cast<int>(std::floor(q.x - t.ox - o.side * 0.5 + 0.5));
+    o.y = static_cast<int>(std::floor(q.y - t.oy - o.side * 0.5 + 0.5));
+    o.colour = q.colour;
+    o.alpha = q.alpha;
+    o.blend = q.additive ? Blend::Add : blend_;
+  }
+  raster_squares(t, b.squares.data(), count);
 }
 
 void Canvas::rectangle(double x1, double y1, double x2, double y2, Colour c, double alpha, bool outline,

@@ -81,6 +81,16 @@ class Canvas {
     double alpha = 1;
   };
   void sprites(SpriteId id, const Copy* copies, std::size_t count);
+  // Many small squares in one call (particle systems): each `side` drawn units wide, centred on
+  // x, y, in the canvas's blend or added. In the world pass a square covers whole texels, at
+  // least one, so that the smallest sparks neither vanish nor shimmer.
+  struct Square {
+    float x = 0, y = 0, side = 1;
+    Colour colour = c_white;
+    float alpha = 1;
+    bool additive = false;
+  };
+  void squares(const Square* squares, std::size_t count);
 
   // ---- shapes -----------------------------------------------------------------------------
   // Filled shapes cover their area; outlines are `thickness` drawn units wide, inside the edge.

@@ -1,8 +1,10 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace plat {
 namespace {
@@ -243,6 +245,86 @@ void raster_image(const RasterTarget& t, const ImageRect& src, const Affine& map
     case Blend::Normal: image_blend<Blend::Normal>(t, src, map, c, alpha); break;
     case Blend::Add: image_blend<Blend::Add>(t, src, map, c, alpha); break;
     case Blend::Subtract: image_blend<Blend::Subtract>(t, src, map, c, alpha); break;
+  }
+}
+
+namespace {
+
+// Normal blending of one colour over 8-bit points, two channels per multiply: the same
+// rounding as Write8 (mul255 in each 16-bit lane), so both paths give the same pixels.
+void square_normal8(Image& img, int x0, int x1, int y0, int y1, unsigned r, unsigned g, unsigned b, unsigned a) {
+  if (a == 0) return;
+  if (a == 255) {
+    const Rgba opaque{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+    for (int row = y0; row < y1; ++row) {
+      Rgba* d = &img.px[static_cast<std::size_t>(row) * img.w];
+      std::fill(d + x0, d + x1, opaque);
+    }
+    return;
+  }
+  const std::uint32_t ia = 255 - a;
+  const std::uint32_t src_rb = mul255(r, a) | (mul255(b, a) << 16);
+  const std::uint32_t src_ga = mul255(g, a) | (mul255(a, a) << 16);
+  auto lanes = [ia](std::uint32_t x) {  // mul255(lane, ia) in both 16-bit lanes
+    const std::uint32_t v = x * ia + 0x00800080u;
+    return ((v + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  };
+  static_assert(sizeof(Rgba) == 4 && std::endian::native == std::endian::little);
+  for (int row = y0; row < y1; ++row) {
+    Rgba* d = &img.px[static_cast<std::size_t>(row) * img.w];
+    for (int x = x0; x < x1; ++x) {
+      std::uint32_t p;
+      std::memcpy(&p, &d[x], 4);
+      const std::uint32_t rb = lanes(p & 0x00FF00FFu) + src_rb;
+      const std::uint32_t ga = lanes((p >> 8) & 0x00FF00FFu) + src_ga;
+      p = rb | (ga << 8);
+      std::memcpy(static_cast<void*>(&d[x]), &p, 4);
+    }
+  }
+}
+
+template <Blend B>
+void square_blend(const RasterTarget& t, const PixelSquare& q) {
+  const int x0 = std::max(0, q.x), x1 = std::min(t.width(), q.x + q.side);
+  const int y0 = std::max(0, q.y), y1 = std::min(t.height(), q.y + q.side);
+  if (x0 >= x1 || y0 >= y1) return;
+  if constexpr (B == Blend::Normal) {
+    if (t.rgba) {
+      square_normal8(*t.rgba, x0, x1, y0, y1, channel(q.colour, 0), channel(q.colour, 8), channel(q.colour, 16),
+                     alpha255(q.alpha));
+      return;
+    }
+  }
+  if (t.rgba) {
+    const unsigned r = channel(q.colour, 0), g = channel(q.colour, 8), b = channel(q.colour, 16);
+    const unsigned a = alpha255(q.alpha);
+    Image& img = *t.rgba;
+    for (int row = y0; row < y1; ++row) {
+      Rgba* d = &img.px[static_cast<std::size_t>(row) * img.w];
+      for (int x = x0; x < x1; ++x) Write8<B>::put(d[x], r, g, b, a);
+    }
+  } else if (t.floats) {
+    const float r = channel(q.colour, 0) / 255.f, g = channel(q.colour, 8) / 255.f, b = channel(q.colour, 16) / 255.f;
+    const float a = std::clamp(q.alpha, 0.f, 1.f);
+    FloatImage& img = *t.floats;
+    for (int row = y0; row < y1; ++row) {
+      float* d = &img.px[(static_cast<std::size_t>(row) * img.w) * 4];
+      for (int x = x0; x < x1; ++x) WriteF<B>::put(d + x * 4, r, g, b, a);
+    }
+  }
+}
+
+}  // namespace
+
+void raster_squares(const RasterTarget& t, const PixelSquare* squares, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) {
+    const PixelSquare& q = squares[k];
+    if (!(q.alpha > 0)) continue;
+    switch (q.blend) {
+      case Blend::Normal: square_blend<Blend::Normal>(t, q); break;
+      case Blend::Add: square_blend<Blend::Add>(t, q); break;
+      case Blend::Subtract: square_blend<Blend::Subtract>(t, q); break;
+    }
   }
 }
 

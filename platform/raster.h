@@ -52,6 +52,15 @@ void raster_polygon(const RasterTarget& t, const Vec2* pts, int n, const Vec2* h
 // each texel times the colour, its opacity times alpha.
 void raster_image(const RasterTarget& t, const ImageRect& src, const Affine& map, Colour c, double alpha, Blend blend);
 
+// Axis-aligned squares of whole pixels in target coordinates, each with its own blend.
+struct PixelSquare {
+  int x = 0, y = 0, side = 1;
+  Colour colour = c_white;
+  float alpha = 1;
+  Blend blend = Blend::Normal;
+};
+void raster_squares(const RasterTarget& t, const PixelSquare* squares, std::size_t count);
+
 // The float image as 8-bit colour and opacity (to draw a surface like any image).
 void float_to_rgba(const FloatImage& f, Image& out);
 

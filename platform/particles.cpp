@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/canvas.h"
 #include "platform/math.h"
 #include "platform/runtime.h"
 
@@ -68,6 +69,11 @@ ParticleTypeId Particles::type_create(const ParticleType& type) {
   t.speed_grow = type.speed_grow / (f * f);
   t.gravity_x = lengthdir_x(type.gravity / (f * f), type.gravity_direction);
   t.gravity_y = lengthdir_y(type.gravity / (f * f), type.gravity_direction);
+  for (int k = 0; k < kLifeSteps; ++k) {
+    const double at = (k + 0.5) / kLifeSteps;
+    t.colour_steps.push_back(type.colour_at(at));
+    t.alpha_steps.push_back(static_cast<float>(type.alpha_at(at)));
+  }
   types_.push_back(t);
   return static_cast<ParticleTypeId>(types_.size() - 1);
 }
@@ -216,6 +222,37 @@ ParticleView Particles::particle(ParticleSystemId system, int index) const {
   return {s->x[k], s->y[k], s->size[k], multiply(t.colour_at(f), s->tint[k]), t.alpha_at(f), f, s->type[k]};
 }
 
-void Particles::draw(ParticleSystemId) {}
+// The squares of a system in one batch, in birth order; image particles follow in one batch
+// per image.
+void Particles::draw(ParticleSystemId system) {
+  const System* s = sys(system);
+  if (!s || s->n() == 0) return;
+  Canvas& canvas = *rt_.canvas;
+  squares_.clear();
+  images_.clear();
+  for (std::size_t k = 0; k < s->n(); ++k) {
+    const TypeSlot& t = types_[static_cast<std::size_t>(s->type[k])];
+    const auto step = static_cast<std::size_t>(static_cast<std::int64_t>(s->age[k]) * kLifeSteps / s->life[k]);
+    Colour c = t.colour_steps[step];
+    if (s->tint[k] != c_white) c = multiply(c, s->tint[k]);
+    const float a = t.alpha_steps[step];
+    if (t.type.sprite == no_sprite) {
+      squares_.push_back({s->x[k], s->y[k], s->size[k] * kSquareSide, c, a, t.type.additive});
+    } else {
+      images_.push_back({t.type.sprite, Canvas::Copy{s->x[k], s->y[k], 0, s->size[k], s->size[k], 0, c, a}});
+    }
+  }
+  canvas.squares(squares_.data(), squares_.size());
+  if (images_.empty()) return;
+  std::stable_sort(images_.begin(), images_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  copies_.clear();
+  for (std::size_t k = 0; k < images_.size(); ++k) {
+    copies_.push_back(images_[k].second);
+    if (k + 1 == images_.size() || images_[k + 1].first != images_[k].first) {
+      canvas.sprites(images_[k].first, copies_.data(), copies_.size());
+      copies_.clear();
+    }
+  }
+}
 
 }  // namespace plat

@@ -10,8 +10,10 @@
 // speed growth in px/s². Directions are degrees counter-clockwise, 0 to the right, 90 up.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/random.h"
 #include "platform/types.h"
 
@@ -71,6 +73,7 @@ struct ParticleView {
 class Particles {
  public:
   static constexpr int kDrawHookBase = 1 << 20;  // the runtime draw-hook keys of the systems
+  static constexpr float kSquareSide = 64;        // px of the square at size 1
 
   Particles(Runtime& rt, std::uint64_t seed, int frames_per_second = 30);
   Particles(const Particles&) = delete;
@@ -108,7 +111,11 @@ class Particles {
     ParticleType type;
     // per frame: the table's per-second units divided once
     double size_grow, speed_grow, gravity_x, gravity_y;
+    // the colour and alpha over the life in kLifeSteps steps, for drawing
+    std::vector<Colour> colour_steps;
+    std::vector<float> alpha_steps;
   };
+  static constexpr int kLifeSteps = 256;
   // Structure of arrays: the update walks each field in order, dead particles are compacted
   // out in place, so the draw order stays the birth order.
   struct System {
@@ -130,6 +137,10 @@ class Particles {
   int fps_;
   std::vector<TypeSlot> types_;
   std::vector<System> systems_;
+  // Drawing buffers, reused from frame to frame.
+  std::vector<Canvas::Square> squares_;
+  std::vector<std::pair<SpriteId, Canvas::Copy>> images_;
+  std::vector<Canvas::Copy> copies_;
 };
 
 }  // namespace plat

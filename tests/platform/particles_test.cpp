@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "platform/runtime.h"
+#include "tests/platform/platform_fixture.h"
 
 namespace {
 
@@ -142,6 +143,55 @@ TEST_F(ParticlesTest, TheRuntimeAdvancesParticlesEveryFrame) {
   pt.burst(sys, 0, 0, type, 1);
   for (int f = 0; f < 10; ++f) game.rt.run_frame();
   EXPECT_NEAR(pt.particle(sys, 0).y, -10, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+using test::PlatformTest;
+
+// Squares cover whole texels (at least one) at their system's depth among the instances.
+TEST_F(PlatformTest, ParticleSystemsDrawTheirSquaresAtTheirDepth) {
+  plat::Particles& pt = *rt.particles;
+  const auto grey = solid_sprite(20, 20, plat::Rgba{128, 128, 128, 255});
+  auto& p = rt.create<test::Painter>(0, 0);
+  p.depth = 0;
+  p.on_draw = [&](test::Painter&) { rt.canvas->sprite(grey, 0, 50, 50); };  // covers 40..60
+  rt.canvas->view = {0, 0, 160, 90};                                        // 2 window px per texel
+  const auto red = pt.type_create(plat::ParticleType().colour1(rgb(255, 0, 0)).size(3 / 64.0, 3 / 64.0).life(1, 1));
+  const auto spark = pt.type_create(plat::ParticleType().colour1(rgb(0, 255, 0)).size(0.01, 0.01).life(1, 1));
+  const auto above = pt.system_create(-10);
+  const auto below = pt.system_create(10);
+  pt.burst(above, 45.5, 45.5, red, 1);  // texels 44..46
+  pt.burst(below, 55.5, 55.5, red, 1);  // hidden under the sprite
+  pt.burst(above, 20.2, 30.7, spark, 1, rgb(255, 255, 255));
+  rt.run_frame();
+  const plat::Image shot = rt.canvas->screenshot();
+  auto at = [&](double wx, double wy) { return shot.at(static_cast<int>(wx * 2), static_cast<int>(wy * 2)); };
+  EXPECT_EQ(at(45.5, 45.5), (plat::Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(at(44.2, 44.2), (plat::Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(at(47.2, 45.5), (plat::Rgba{128, 128, 128, 255}));
+  EXPECT_EQ(at(55.5, 55.5), (plat::Rgba{128, 128, 128, 255})) << "the lower system is under the instance";
+  EXPECT_EQ(at(20.5, 30.5), (plat::Rgba{0, 255, 0, 255})) << "a spark smaller than a texel still shows";
+  EXPECT_EQ(at(21.5, 30.5), (plat::Rgba{0, 0, 0, 255}));
+}
+
+// A half-clear square blends exactly as the canvas's own shapes do.
+TEST_F(PlatformTest, TranslucentParticlesBlendLikeShapes) {
+  plat::Particles& pt = *rt.particles;
+  const auto grey = solid_sprite(40, 20, plat::Rgba{100, 150, 200, 255});
+  auto& p = rt.create<test::Painter>(0, 0);
+  p.on_draw = [&](test::Painter&) { rt.canvas->sprite(grey, 0, 50, 50); };  // 30..70 x 40..60
+  p.on_draw_end = [&](test::Painter&) { rt.canvas->rectangle(60, 45, 64, 49, rgb(250, 20, 90), 0.37); };
+  rt.canvas->view = {0, 0, 160, 90};
+  const auto pink = pt.type_create(plat::ParticleType().colour1(rgb(250, 20, 90)).alpha1(0.37).size(4 / 64.0, 4 / 64.0));
+  pt.burst(pt.system_create(-10), 42, 47, pink, 1);  // texels 40..43 x 45..48
+  rt.run_frame();
+  const plat::Image shot = rt.canvas->screenshot();
+  const plat::Rgba square = shot.at(2 * 41, 2 * 46), shape = shot.at(2 * 61, 2 * 46);
+  EXPECT_EQ(square, shape);
+  EXPECT_NE(square, (plat::Rgba{100, 150, 200, 255}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/canvas.h"
 #include "platform/runtime.h"
 
 namespace plat {
@@ -84,11 +85,14 @@ void Ads::show(AdFormat format) {
   }
   s.loaded = false;
   card_format_ = format;
-  card_frames_left_ = std::max(1, settings.card_frames);
+  card_frames_ = card_frames_left_ = std::max(1, settings.card_frames);
   post(ad_event_type(format, AdAnswer::Shown));
 }
 
-int Ads::card_seconds_left() const { return (card_frames_left_ + 29) / 30; }
+int Ads::card_seconds_left() const {
+  const int fps = std::max(1, rt_.display.frame_rate);
+  return (card_frames_left_ + fps - 1) / fps;
+}
 
 bool Ads::frame() {
   for (auto it = pending_.begin(); it != pending_.end();) {
@@ -115,6 +119,26 @@ bool Ads::frame() {
   return true;
 }
 
-void Ads::draw_card(Canvas&, int, int) const {}
+// A quiet card of the game's own colours: the word, the seconds left, and a bar running out.
+void Ads::draw_card(Canvas& c, int w, int h) {
+  constexpr Colour kNight = 0x140C0A, kPanel = 0x2A1C1E, kEdge = 0x6E4A5A, kText = 0xD8E4EE, kDim = 0x8A96A4;
+  if (font_ < 0) font_ = c.font_add(48, true);
+  const double W = std::max(1, w), H = std::max(1, h), u = std::min(W, H);
+  c.rectangle(0, 0, W, H, kNight);
+  const double pw = std::min(W * 0.8, u * 1.2), ph = u * 0.6;
+  const double x0 = (W - pw) / 2, y0 = (H - ph) / 2;
+  c.round_rectangle(x0, y0, x0 + pw, y0 + ph, u * 0.03, kPanel);
+  c.round_rectangle(x0, y0, x0 + pw, y0 + ph, u * 0.03, kEdge, 1, true, std::max(1.0, u * 0.004));
+  TextStyle title{.font = font_, .scale = u / 900, .halign = HAlign::Center, .valign = VAlign::Middle, .colour = kText};
+  c.text(W / 2, y0 + ph * 0.25, "Advertisement", title);
+  TextStyle count = title;
+  count.scale = u / 400;
+  count.colour = kDim;
+  c.text(W / 2, y0 + ph * 0.58, std::to_string(card_seconds_left()), count);
+  const double bx0 = x0 + pw * 0.15, bx1 = x0 + pw * 0.85, by = y0 + ph * 0.84, bh = std::max(2.0, u * 0.012);
+  c.rectangle(bx0, by, bx1, by + bh, kNight);
+  const double left = static_cast<double>(card_frames_left_) / card_frames_;
+  c.rectangle(bx0, by, bx0 + (bx1 - bx0) * left, by + bh, kEdge);
+}
 
 }  // namespace plat

@@ -98,7 +98,7 @@ class Ads {
   bool frame();
   bool card_up() const { return card_frames_left_ > 0; }
   int card_seconds_left() const;  // the countdown on the card
-  void draw_card(Canvas& canvas, int gui_w, int gui_h) const;
+  void draw_card(Canvas& canvas, int gui_w, int gui_h);
 
  private:
   struct Slot {
@@ -122,7 +122,9 @@ class Ads {
   bool consent_form_ready_ = false;
   bool non_personalised_ = false;
   int card_frames_left_ = 0;
+  int card_frames_ = 1;
   AdFormat card_format_ = AdFormat::Interstitial;
+  int font_ = -1;  // the card's font, made at its first drawing
 };
 
 }  // namespace plat

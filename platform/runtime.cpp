@@ -156,8 +156,14 @@ void Runtime::run_frame() {
   audio->update(1.0 / std::max(1, display.frame_rate));
   // While an ad's card is up the game stands still and the input is the card's.
   if (ads->frame()) {
-    phase_ = Phase::DrawGui;
-    if (canvas && drawing_enabled) ads->draw_card(*canvas, display.window_w, display.window_h);
+    if (drawing_enabled) {
+      phase_ = Phase::Draw;
+      canvas->begin_frame();
+      canvas->begin_gui();
+      phase_ = Phase::DrawGui;
+      ads->draw_card(*canvas, display.window_w, display.window_h);
+      canvas->end_frame();
+    }
     phase_ = Phase::None;
     if (!ads->card_up()) input.forget_pointers();
     return;

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
+#include "platform/png.h"
 #include "platform/runtime.h"
+#include "tests/platform/platform_fixture.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ class AdsTest : public ::testing::Test {
  protected:
   AdsTest() : game(GameConfig{}), rt({{"listener", true, false, &make_listener}}, {{"room", 100, 100, nullptr}}) {
     rt.set_host(&game);
+    rt.drawing_enabled = false;
     rt.start();
     listener = &rt.create<Listener>(0, 0);
     ads.settings.load_frames = 10;
@@ -165,6 +169,33 @@ TEST_F(AdsTest, TheCardTakesThePointers) {
   rt.input.pointer_up(0, 50, 50);
   EXPECT_FALSE(rt.input.pointer(0).released) << "the game never sees the card's tap";
   EXPECT_FALSE(rt.input.pointer(0).held);
+}
+
+}  // namespace
+
+namespace {
+
+using test::PlatformTest;
+
+// The card covers the whole screen with its panel and words, whatever the game drew before.
+TEST_F(PlatformTest, TheAdCardCoversTheScreen) {
+  const auto red = solid_sprite(400, 400, plat::Rgba{255, 0, 0, 255});
+  auto& p = rt.create<test::Painter>(0, 0);
+  p.on_gui = [&](test::Painter&) { rt.canvas->sprite(red, 0, 160, 90); };
+  rt.ads->settings.load_frames = 1;
+  rt.ads->load(plat::AdFormat::RewardedVideo);
+  rt.run_frame();
+  rt.ads->show(plat::AdFormat::RewardedVideo);
+  rt.run_frame();
+  const plat::Image shot = rt.canvas->screenshot();
+  int red_points = 0, bright = 0;
+  for (const plat::Rgba& px : shot.px) {
+    red_points += px == plat::Rgba{255, 0, 0, 255};
+    bright += px.r > 180 && px.g > 180 && px.b > 180;
+  }
+  EXPECT_EQ(red_points, 0);
+  EXPECT_GT(bright, 20) << "the word is written";
+  if (const char* dir = std::getenv("GRIMVALE_SHOTS")) plat::write_png(shot, std::string(dir) + "/ad_card.png");
 }
 
 }  // namespace

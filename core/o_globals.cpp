@@ -4,6 +4,8 @@
 #include "core/game.h"
 #include "core/rooms.h"
 #include "core/scr_save.h"
+#include "core/scr_view.h"
+#include "platform/canvas.h"
 
 void o_globals::create(Game& g) {
   static_cast<CoreGlobals&>(g) = CoreGlobals{};  // a launch, or a game restart, starts afresh
@@ -19,7 +21,10 @@ void o_globals::step(Game& g) {
   scr_alarm_count(g, _alarm);
   if (g.rt.input.key_pressed(plat::Key::R)) g.rt.room_restart();
   gold_drop_limiter(g);
-  if (g.rt.room() == room::r_game) seen_marks(g);
+  if (g.rt.room() == room::r_game) {
+    seen_marks(g);
+    view_rectangles(g);
+  }
 }
 
 void o_globals::room_start(Game& g) {
@@ -72,4 +77,10 @@ void o_globals::seen_marks(Game& g) {
   if (g.map_choose >= 0 && g.map_choose < static_cast<int>(g.map_array.size()) &&
       num_eq(g.map_array[g.map_choose].unlock_state, 1))
     g.map_array[g.map_choose].unlock_state = 2;
+}
+
+// The view as the camera left it, grown for the view tests; the view is the room's size.
+void o_globals::view_rectangles(Game& g) {
+  const plat::View& v = g.rt.canvas->view;
+  view_rectangles_set(g, v.x, v.y, v.w > 0 ? v.w : g.rt.room_width, v.h > 0 ? v.h : g.rt.room_height);
 }

@@ -23,4 +23,5 @@ class o_globals : public plat::Instance {
   void run_reset(Game& g);
   void gold_drop_limiter(Game& g);
   void seen_marks(Game& g);
+  void view_rectangles(Game& g);
 };

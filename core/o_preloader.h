@@ -14,4 +14,5 @@ class o_preloader : public plat::Instance {
 
   void create(Game& g) override;
   void step(Game& g) override;
+  void draw_gui(Game& g) override;
 };

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "platform/collision.h"
 #include "world/o_enemy.h"
 
 namespace {
@@ -38,4 +39,17 @@ void dmg_apply(Game& g, const std::vector<plat::Instance*>& found, double dmg, H
     raise_timer(enemy._alarm, 2, stop_s);
     done.push_back(enemy.id);
   }
+}
+
+void dmg_circle(Game& g, const plat::Instance& self, double radius, double dmg, HitList& done, double slow_s,
+                double stop_s) {
+  std::vector<plat::Instance*>& found = g.dmg_scratch.found;
+  g.rt.collision->boxes_in_circle(self.x, self.y, radius, obj::o_enemy, found);
+  dmg_apply(g, found, dmg, done, slow_s, stop_s);
+}
+
+void dmg_sprite(Game& g, const plat::Instance& self, double dmg, HitList& done, double slow_s, double stop_s) {
+  std::vector<plat::Instance*>& found = g.dmg_scratch.found;
+  g.rt.collision->all_meeting(self, self.x, self.y, obj::o_enemy, found);
+  dmg_apply(g, found, dmg, done, slow_s, stop_s);
 }

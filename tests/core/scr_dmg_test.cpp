@@ -113,4 +113,46 @@ TEST_F(Hits, FlashRestartsWhileSlowAndStopOnlyEverLengthen) {
   }
 }
 
+// The two queries on real masks: enemies wear 16 x 16 rectangles here.
+struct HitQueries : ::testing::Test {
+  test::ScratchDir dir;
+  test::Launch launch{dir.str()};
+  Game& g = launch.g();
+  plat::SpriteId box = plat::no_sprite;
+  void SetUp() override {
+    launch.enter(room::r_game);
+    plat::Sprite s;
+    s.frames.push_back(plat::Image(16, 16));
+    for (auto& p : s.frames[0].px) p = plat::Rgba{255, 255, 255, 255};
+    s.xorigin = s.yorigin = 8;
+    s.placeholder = false;
+    box = g.rt.sprites.add(std::move(s));
+  }
+  o_enemy& enemy(double x, double y) {
+    o_enemy& e = g.rt.create<o_enemy>(x, y);
+    e.sprite_index = box;
+    e._hp = 100;
+    return e;
+  }
+};
+
+TEST_F(HitQueries, CircleMeetsBoundingBoxesAndSpriteMeetsMasks) {
+  o_enemy& near = enemy(30, 0);   // box from 22 to 38
+  o_enemy& far = enemy(100, 0);
+  o_enemy& touching = enemy(10, 0);  // overlaps the weapon's own mask
+  plat::Instance& weapon = g.rt.create<o_dmg_area_0>(0, 0);
+  weapon.sprite_index = box;
+  HitList circle_list, sprite_list;
+  dmg_circle(g, weapon, 23, 1, circle_list, 0, 0);
+  EXPECT_EQ(circle_list, (HitList{near.id, touching.id}));
+  dmg_sprite(g, weapon, 5, sprite_list, 0, 0);
+  EXPECT_EQ(sprite_list, (HitList{touching.id}));
+  EXPECT_EQ(near._hp, 99);
+  EXPECT_EQ(touching._hp, 94);
+  EXPECT_EQ(far._hp, 100);
+  weapon.x = 500;  // in the clear: the contact ends
+  dmg_sprite(g, weapon, 5, sprite_list, 0, 0);
+  EXPECT_TRUE(sprite_list.empty());
+}
+
 }  // namespace

@@ -1,0 +1,78 @@
+// Afterimage trails: how the history grows, what each copy's opacity is, and frozen frames.
+#include "core/scr_trace.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "platform/instance.h"
+
+namespace {
+
+struct Trail {
+  Globals g;
+  plat::Instance self;
+  TraceBody body;
+  // Moves the caller one step right and records it as a draw would.
+  bool frame(double length) {
+    self.x += 10;
+    return trace_record(g, self, body, length);
+  }
+  std::vector<double> alphas(double alpha) const {
+    std::vector<double> out;
+    for (std::size_t i = 1; i < body.size(); ++i) out.push_back(trace_copy_alpha(alpha, i, body.size()));
+    return out;
+  }
+};
+
+void expect_near(const std::vector<double>& got, const std::vector<double>& want, const char* what) {
+  ASSERT_EQ(got.size(), want.size()) << what;
+  for (std::size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], want[k], 1e-9) << what << " copy " << k + 1;
+}
+
+TEST(Trails, CopiesFadeAlongThePathOnceTheHistoryIsFull) {
+  struct Case {
+    const char* name;
+    double length, alpha;
+    int frames;
+    std::vector<double> alphas;  // copy 1 (the caller's own place) first
+  };
+  const Case cases[] = {
+      {"first call: one copy at half the start alpha", 7, 0.4, 1, {0.2}},
+      {"growing", 7, 0.4, 3, {0.3, 0.2, 0.1}},
+      {"full after 7 frames", 7, 0.4, 7, {0.35, 0.3, 0.25, 0.2, 0.15, 0.1, 0.05}},
+      {"and stays full", 7, 0.4, 30, {0.35, 0.3, 0.25, 0.2, 0.15, 0.1, 0.05}},
+      {"a fractional length keeps its whole part", 2.5, 0.5, 10, {1.0 / 3, 1.0 / 6}},
+      {"a length below 1 draws nothing", 0.5, 0.4, 5, {}},
+  };
+  for (const Case& c : cases) {
+    Trail t;
+    for (int k = 0; k < c.frames; ++k) EXPECT_TRUE(t.frame(c.length));
+    expect_near(t.alphas(c.alpha), c.alphas, c.name);
+    // Copy 1 is where the caller is, copy i where it was i - 1 frames ago.
+    for (std::size_t i = 1; i < t.body.size(); ++i)
+      EXPECT_EQ(t.body[i].x, t.self.x - 10.0 * static_cast<double>(i - 1)) << c.name;
+  }
+}
+
+TEST(Trails, AFrozenWorldRecordsNothingAndTheTrailGoesOnAfterwards) {
+  Trail t;
+  for (int k = 0; k < 3; ++k) t.frame(7);
+  const TraceBody before = t.body;
+  t.g.game_speed = 0;
+  EXPECT_FALSE(t.frame(7));
+  EXPECT_EQ(t.body.size(), before.size());
+  EXPECT_EQ(t.body[1].x, before[1].x);
+  t.g.game_speed = 1;
+  EXPECT_TRUE(t.frame(7));
+  EXPECT_EQ(t.body.size(), before.size() + 1);
+  EXPECT_EQ(t.body[2].x, before[1].x);
+}
+
+TEST(Trails, AShorterLengthKeepsTheLongerHistory) {
+  Trail t;
+  for (int k = 0; k < 10; ++k) t.frame(7);
+  for (int k = 0; k < 5; ++k) t.frame(2);
+  EXPECT_EQ(t.body.size(), 8u);
+}
+
+}  // namespace

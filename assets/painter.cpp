@@ -124,6 +124,11 @@ void Layer::mirror_left() {
     for (int x = 0; x < w_ / 2; ++x) put(w_ - 1 - x, y, at(x, y));
 }
 
+void Layer::mirror_top() {
+  for (int y = 0; y < h_ / 2; ++y)
+    for (int x = 0; x < w_; ++x) put(x, h_ - 1 - y, at(x, y));
+}
+
 void Layer::flip_x() {
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_ / 2; ++x)

@@ -89,6 +89,8 @@ class Layer {
   void swap(Ramp from, Ramp to);
   // Copies the left half onto the right half, mirrored: paint one side of a symmetric thing.
   void mirror_left();
+  // Copies the top half onto the bottom half, mirrored: things symmetric about their long axis.
+  void mirror_top();
   void flip_x();
   void shift(int dx, int dy);
 

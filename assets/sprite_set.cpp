@@ -47,6 +47,7 @@ std::uint64_t fingerprint(const plat::Sprite& sprite) {
   };
   mix(static_cast<std::uint64_t>(sprite.xorigin * 16));
   mix(static_cast<std::uint64_t>(sprite.yorigin * 16));
+  mix(static_cast<std::uint64_t>(sprite.speed * 1000));
   mix(static_cast<std::uint64_t>(sprite.mask));
   mix(sprite.mask_per_frame ? 1 : 0);
   for (const auto& f : sprite.frames) {

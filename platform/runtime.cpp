@@ -234,7 +234,7 @@ void Runtime::run_motion() {
     }
     // Animation runs in real frames, also while the world stands still.
     if (i.image_speed != 0) {
-      i.image_index += i.image_speed;
+      i.image_index += i.image_speed * sprites.get(i.sprite_index).speed;
       const double n = sprites.frame_count(i.sprite_index);
       if (i.image_index >= n || i.image_index < 0) i.image_index -= std::floor(i.image_index / n) * n;
     }

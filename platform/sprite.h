@@ -38,6 +38,7 @@ struct Sprite {
   std::string name;
   std::vector<Image> frames;  // all the same size
   double xorigin = 0, yorigin = 0;
+  double speed = 1;  // the sprite's own playback rate: frames per game frame at image_speed 1
 
   // How the registry makes the mask (read by set() and duplicate_with_rectangle_mask()).
   MaskKind mask = MaskKind::Rectangle;

@@ -92,7 +92,9 @@ TEST(Sprites, FramesMasksAndOriginsFit) {
     EXPECT_LE(s->xorigin, s->width());
     EXPECT_GE(s->yorigin, 0);
     EXPECT_LE(s->yorigin, s->height());
-    // No empty margin beyond the outline: the hit box is the box of the opaque texels.
+    // No empty margin beyond the outline: the hit box is the box of the opaque texels. HUD icons
+    // are drawn into squares of the screen instead, so they may be padded to a square.
+    if (s->name.rfind("s_hud_", 0) == 0) continue;
     int x0 = s->width(), y0 = s->height(), x1 = -1, y1 = -1;
     for (const auto& f : s->frames)
       for (int y = 0; y < f.h; ++y)

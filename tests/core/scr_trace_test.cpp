@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
+#include <cmath>
+
+#include "core/game.h"
+#include "platform/canvas.h"
 #include "platform/instance.h"
+#include "tests/core/launch.h"
 
 namespace {
 
@@ -73,6 +77,45 @@ TEST(Trails, AShorterLengthKeepsTheLongerHistory) {
   for (int k = 0; k < 10; ++k) t.frame(7);
   for (int k = 0; k < 5; ++k) t.frame(2);
   EXPECT_EQ(t.body.size(), 8u);
+}
+
+// Drawn for real into a surface: a one-pixel white caller moving 10 px a frame, history of 3.
+TEST(Trails, EachCopyIsTheCallersLookAtAPastPlaceTimesItsOwnOpacity) {
+  test::ScratchDir dir;
+  test::Launch launch(dir.str());
+  launch.enter(room::r_game);
+  Game& g = launch.g();
+  g.rt.drawing_enabled = true;
+  plat::Sprite dot;
+  dot.frames.push_back(plat::Image(1, 1));
+  dot.frames[0].px[0] = plat::Rgba{255, 255, 255, 255};
+  dot.placeholder = false;
+  plat::Instance self;
+  self.sprite_index = g.rt.sprites.add(std::move(dot));
+  self.image_alpha = 0.5;
+  self.y = 2;
+  TraceBody body;
+  plat::Canvas& canvas = *g.rt.canvas;
+  const plat::SurfaceId s = canvas.surface_create(100, 4);
+  g.rt.set_draw_hook(0, 0, [&] {
+    self.x += 10;
+    canvas.surface_target(s);
+    canvas.surface_clear(s, plat::c_black, 0);
+    move_draw_trace(g, self, body, 3, 0.8);
+    canvas.surface_reset_target();
+  });
+  // On a clear surface a copy of opacity a leaves a x a.
+  auto drawn = [&](double x) { return std::sqrt(canvas.surface_point(s, static_cast<int>(x), 2).a); };
+  launch.frames(5);
+  EXPECT_NEAR(drawn(self.x), 0.5 * 0.6, 1e-6);
+  EXPECT_NEAR(drawn(self.x - 10), 0.5 * 0.4, 1e-6);
+  EXPECT_NEAR(drawn(self.x - 20), 0.5 * 0.2, 1e-6);
+  EXPECT_EQ(drawn(self.x - 30), 0);
+  g.game_speed = 0;  // frozen: the trail vanishes
+  launch.frames(1);
+  EXPECT_EQ(drawn(self.x), 0);
+  EXPECT_EQ(drawn(self.x - 10), 0);
+  g.rt.clear_draw_hook(0);
 }
 
 }  // namespace

@@ -15,19 +15,40 @@ namespace {
 // An instance's mask placed in the world: local sprite pixels to world units and back.
 struct Shape {
   const Mask* mask = nullptr;
-  double x = 0, y = 0, ox = 0, oy = 0, xs = 1, ys = 1, c = 1, s = 0;
+  double x = 0, y = 0, ox = 0, oy = 0, ixs = 1, iys = 1, c = 1, s = 0;  // ixs, iys: 1 / scale
   bool axis_aligned = true;  // turned by a multiple of 90 degrees
   Box box;
+  double cx[4] = {}, cy[4] = {};  // the mask box's corners in the world
 
   bool none() const { return mask == nullptr; }
   bool holds(double wx, double wy) const {
     const double dx = wx - x, dy = wy - y;
-    const double lx = (dx * c - dy * s) / xs + ox;
-    const double ly = (dx * s + dy * c) / ys + oy;
+    const double lx = (dx * c - dy * s) * ixs + ox;
+    const double ly = (dx * s + dy * c) * iys + oy;
     return mask->holds(lx, ly);
   }
-  bool plain_rectangle() const { return axis_aligned && mask->kind == MaskKind::Rectangle; }
+  bool rectangle() const { return mask->kind == MaskKind::Rectangle; }
 };
+
+// Two turned rectangles overlap unless an edge direction of one separates them.
+bool rectangles_overlap(const Shape& a, const Shape& b) {
+  auto separated = [&](const Shape& e) {
+    for (int k = 0; k < 2; ++k) {
+      const double ax = e.cx[k + 1] - e.cx[k], ay = e.cy[k + 1] - e.cy[k];
+      double amin = 1e300, amax = -1e300, bmin = 1e300, bmax = -1e300;
+      for (int i = 0; i < 4; ++i) {
+        const double pa = a.cx[i] * ax + a.cy[i] * ay, pb = b.cx[i] * ax + b.cy[i] * ay;
+        amin = std::min(amin, pa);
+        amax = std::max(amax, pa);
+        bmin = std::min(bmin, pb);
+        bmax = std::max(bmax, pb);
+      }
+      if (amax <= bmin || bmax <= amin) return true;
+    }
+    return false;
+  };
+  return !separated(a) && !separated(b);
+}
 
 Shape shape_of(const Sprites& sprites, const Instance& i, double x, double y) {
   Shape sh;
@@ -47,20 +68,23 @@ Shape shape_of(const Sprites& sprites, const Instance& i, double x, double y) {
   sh.mask = &m;
   sh.ox = spr.xorigin;
   sh.oy = spr.yorigin;
-  sh.xs = i.image_xscale;
-  sh.ys = i.image_yscale;
-  sh.c = dcos(i.image_angle);
-  sh.s = dsin(i.image_angle);
-  sh.axis_aligned = std::fmod(i.image_angle, 90.0) == 0;
+  sh.ixs = 1 / i.image_xscale;
+  sh.iys = 1 / i.image_yscale;
+  if (i.image_angle != 0) {
+    sh.c = dcos(i.image_angle);
+    sh.s = dsin(i.image_angle);
+    sh.axis_aligned = std::fmod(i.image_angle, 90.0) == 0;
+  }
   // World point of a local point: position + turn(scale * (local - origin)); y grows down and
   // angles turn counter-clockwise as seen on the screen.
   auto to_world = [&](double lx, double ly, double& wx, double& wy) {
-    const double dx = (lx - sh.ox) * sh.xs, dy = (ly - sh.oy) * sh.ys;
+    const double dx = (lx - sh.ox) * i.image_xscale, dy = (ly - sh.oy) * i.image_yscale;
     wx = x + dx * sh.c + dy * sh.s;
     wy = y - dx * sh.s + dy * sh.c;
   };
   const double l = m.left, t = m.top, r = m.right + 1, b = m.bottom + 1;
-  double cx[4], cy[4];
+  double* cx = sh.cx;
+  double* cy = sh.cy;
   to_world(l, t, cx[0], cy[0]);
   to_world(r, t, cx[1], cy[1]);
   to_world(r, b, cx[2], cy[2]);
@@ -72,12 +96,24 @@ Shape shape_of(const Sprites& sprites, const Instance& i, double x, double y) {
 
 bool shapes_meet(const Shape& a, const Shape& b) {
   if (a.none() || b.none() || !a.box.overlaps(b.box)) return false;
-  if (a.plain_rectangle() && b.plain_rectangle()) return true;
+  if (a.rectangle() && b.rectangle()) return (a.axis_aligned && b.axis_aligned) || rectangles_overlap(a, b);
   // Compare at the centres of the world pixels that both boxes cover.
   const double l = std::max(a.box.left, b.box.left), r = std::min(a.box.right, b.box.right);
   const double t = std::max(a.box.top, b.box.top), bt = std::min(a.box.bottom, b.box.bottom);
   const long long x0 = static_cast<long long>(std::ceil(l - 0.5)), x1 = static_cast<long long>(std::ceil(r - 0.5));
   const long long y0 = static_cast<long long>(std::ceil(t - 0.5)), y1 = static_cast<long long>(std::ceil(bt - 0.5));
+  if (a.s == 0 && b.s == 0 && a.c == 1 && b.c == 1) {
+    // Unturned: step the local coordinates along each row.
+    for (long long py = y0; py < y1; ++py) {
+      const double wy = static_cast<double>(py) + 0.5;
+      const double ay = (wy - a.y) * a.iys + a.oy, by = (wy - b.y) * b.iys + b.oy;
+      double ax = (static_cast<double>(x0) + 0.5 - a.x) * a.ixs + a.ox;
+      double bx = (static_cast<double>(x0) + 0.5 - b.x) * b.ixs + b.ox;
+      for (long long px = x0; px < x1; ++px, ax += a.ixs, bx += b.ixs)
+        if (a.mask->holds(ax, ay) && b.mask->holds(bx, by)) return true;
+    }
+    return false;
+  }
   for (long long py = y0; py < y1; ++py)
     for (long long px = x0; px < x1; ++px) {
       const double wx = static_cast<double>(px) + 0.5, wy = static_cast<double>(py) + 0.5;
@@ -107,33 +143,48 @@ bool by_id(const Instance* a, const Instance* b) { return a->id < b->id; }
 // ---- the index ------------------------------------------------------------------------------
 
 struct Collision::Impl {
+  // What an instance's shape was read from; the same fields give the same shape.
+  struct Key {
+    double x = 0, y = 0, frame = 0, xs = 0, ys = 0, angle = 0;
+    SpriteId sprite = no_sprite;
+    std::uint64_t version = 0;
+    bool operator==(const Key&) const = default;
+  };
   struct Entry {
     Instance* inst = nullptr;
-    Box box;
-    int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;  // cells it is filed under; none when cx1 < cx0
-    bool big = false;                          // too many cells: always a candidate
-    std::uint32_t stamp = 0;
+    Box box;  // as filed
+    int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
+    bool big = false;  // over too many cells: kept aside and always a candidate
+    bool per_frame = true;  // its mask changes with the frame
+    Key key;
+    Shape shape;  // as last read
+  };
+  // What a cell holds of an entry: its filed box (rounded outward), so that most candidates are
+  // turned down without touching the entry.
+  struct Item {
+    float l, t, r, b;
+    std::uint32_t slot;
   };
   struct TypeIndex {
+    bool indexed = false;  // a type is kept only once something asks about it
     std::vector<Entry> entries;
-    std::vector<std::vector<Instance*>> buckets;
-    std::vector<Instance*> big;
+    std::vector<std::uint32_t> stamps;  // per entry: the last query that looked at it
+    std::vector<std::vector<Item>> buckets;
+    std::vector<Item> big;
     std::vector<Instance*> fresh;  // made in the current phase: read again at every query
     std::uint64_t frame = ~0ull;
     Phase phase = Phase::None;
   };
-  static constexpr int kMaxCells = 16;  // an instance over more cells is kept aside
+  static constexpr int kMaxCells = 16;
   static constexpr std::size_t kBuckets = 1024;
 
   Runtime& rt;
   std::vector<TypeIndex> types;
   std::uint32_t stamp = 0;
-  std::vector<Instance*> candidates, scratch_a, scratch_b;
+  std::vector<Instance*> scratch_a, scratch_b;
   std::vector<std::pair<double, Instance*>> ranked;
 
-  explicit Impl(Runtime& r) : rt(r), types(static_cast<std::size_t>(r.type_count())) {
-    for (auto& t : types) t.buckets.resize(kBuckets);
-  }
+  explicit Impl(Runtime& r) : rt(r), types(static_cast<std::size_t>(r.type_count())) {}
 
   static int cell(double v) { return static_cast<int>(std::floor(v / kCell)); }
   static std::size_t bucket_of(int cx, int cy) {
@@ -141,9 +192,61 @@ struct Collision::Impl {
     return h & (kBuckets - 1);
   }
 
+  // The frame matters only to sprites with a mask per frame.
+  Key key_of(const Instance& i, bool per_frame = true) const {
+    const SpriteId id = i.mask_index != no_sprite ? i.mask_index : i.sprite_index;
+    return Key{i.x, i.y, per_frame ? std::floor(i.image_index) : 0.0, i.image_xscale, i.image_yscale, i.image_angle,
+               id, rt.sprites.version(id)};
+  }
   Shape shape(const Instance& i) const { return shape_of(rt.sprites, i, i.x, i.y); }
+  // The entry's shape as the instance stands now, read again only when its fields changed.
+  const Shape& current_shape(Entry& e) const {
+    const Key k = key_of(*e.inst, e.per_frame);
+    if (!(k == e.key)) {
+      e.shape = shape(*e.inst);
+      e.per_frame = rt.sprites.get(k.sprite).masks.size() > 1;
+      e.key = key_of(*e.inst, e.per_frame);
+    }
+    return e.shape;
+  }
 
-  void file(TypeIndex& t, Entry& e) {
+  // Widened by a unit so that rounding to float never narrows it.
+  static Item item_of(const Box& b, std::uint32_t slot) {
+    return Item{static_cast<float>(b.left - 1), static_cast<float>(b.top - 1), static_cast<float>(b.right + 1),
+                static_cast<float>(b.bottom + 1), slot};
+  }
+
+  template <class F>
+  void each_bucket(TypeIndex& t, const Entry& e, F&& f) {
+    if (e.big) {
+      f(t.big);
+      return;
+    }
+    for (int cy = e.cy0; cy <= e.cy1; ++cy)
+      for (int cx = e.cx0; cx <= e.cx1; ++cx) f(t.buckets[bucket_of(cx, cy)]);
+  }
+
+  // The asking instance's shape moved to x, y: from its entry when it has a current one.
+  Shape shape_at(const Instance& i, double x, double y) {
+    if (i.grid_slot_ >= 0) {
+      TypeIndex& t = types[static_cast<std::size_t>(i.object_index)];
+      Entry& e = t.entries[static_cast<std::size_t>(i.grid_slot_)];
+      Shape s = current_shape(e);
+      const double dx = x - s.x, dy = y - s.y;
+      s.x = x;
+      s.y = y;
+      s.box = Box{s.box.left + dx, s.box.top + dy, s.box.right + dx, s.box.bottom + dy};
+      for (int k = 0; k < 4; ++k) {
+        s.cx[k] += dx;
+        s.cy[k] += dy;
+      }
+      return s;
+    }
+    return shape_of(rt.sprites, i, x, y);
+  }
+
+  void file(TypeIndex& t, std::uint32_t slot) {
+    Entry& e = t.entries[slot];
     const Box& b = e.box;
     e.cx0 = cell(b.left);
     e.cy0 = cell(b.top);
@@ -151,110 +254,140 @@ struct Collision::Impl {
     e.cy1 = cell(b.bottom);
     const long long n = static_cast<long long>(e.cx1 - e.cx0 + 1) * (e.cy1 - e.cy0 + 1);
     e.big = n > kMaxCells || n <= 0;
-    if (e.big) {
-      t.big.push_back(e.inst);
-      return;
-    }
-    for (int cy = e.cy0; cy <= e.cy1; ++cy)
-      for (int cx = e.cx0; cx <= e.cx1; ++cx) t.buckets[bucket_of(cx, cy)].push_back(e.inst);
+    const Item item = item_of(b, slot);
+    each_bucket(t, e, [&](std::vector<Item>& v) { v.push_back(item); });
   }
 
-  static void erase_one(std::vector<Instance*>& v, Instance* p) {
-    auto it = std::find(v.begin(), v.end(), p);
-    if (it != v.end()) {
-      *it = v.back();
-      v.pop_back();
-    }
+  void unfile(TypeIndex& t, std::uint32_t slot) {
+    each_bucket(t, t.entries[slot], [&](std::vector<Item>& v) {
+      for (Item& it : v)
+        if (it.slot == slot) {
+          it = v.back();
+          v.pop_back();
+          return;
+        }
+    });
   }
 
-  void unfile(TypeIndex& t, Entry& e) {
-    if (e.big) {
-      erase_one(t.big, e.inst);
-      return;
-    }
-    for (int cy = e.cy0; cy <= e.cy1; ++cy)
-      for (int cx = e.cx0; cx <= e.cx1; ++cx) erase_one(t.buckets[bucket_of(cx, cy)], e.inst);
-  }
-
-  void update(TypeIndex& t, Entry& e) {
-    const Box b = shape(*e.inst).box;
+  // Reads the instance again and files it under the cells of its box.
+  void update(TypeIndex& t, std::uint32_t slot) {
+    Entry& e = t.entries[slot];
+    const Box b = current_shape(e).box;
+    if (b.left == e.box.left && b.top == e.box.top && b.right == e.box.right && b.bottom == e.box.bottom) return;
     if (!e.big && cell(b.left) == e.cx0 && cell(b.top) == e.cy0 && cell(b.right) == e.cx1 && cell(b.bottom) == e.cy1) {
       e.box = b;
+      const Item item = item_of(b, slot);
+      each_bucket(t, e, [&](std::vector<Item>& v) {
+        for (Item& it : v)
+          if (it.slot == slot) {
+            it = item;
+            return;
+          }
+      });
       return;
     }
-    unfile(t, e);
+    unfile(t, slot);
     e.box = b;
-    file(t, e);
+    file(t, slot);
+  }
+
+  void add(TypeIndex& t, Instance& i, bool fresh) {
+    const auto slot = static_cast<std::uint32_t>(t.entries.size());
+    i.grid_slot_ = static_cast<int>(slot);
+    Entry e;
+    e.inst = &i;
+    e.key.version = ~0ull;  // read at once below
+    current_shape(e);
+    e.box = e.shape.box;
+    t.entries.push_back(e);
+    t.stamps.push_back(0);
+    file(t, slot);
+    if (fresh) t.fresh.push_back(&i);
   }
 
   void enter(Instance& i) {
     TypeIndex& t = types[static_cast<std::size_t>(i.object_index)];
-    if (i.grid_slot_ >= 0) return;
-    i.grid_slot_ = static_cast<int>(t.entries.size());
-    t.entries.push_back(Entry{&i, shape(i).box});
-    file(t, t.entries.back());
-    // A new instance gets its fields from its create handler and its creator right after;
+    // A new instance gets its fields from its create handler and from its creator right after:
     // read it again at every query until the phase ends.
-    if (!i.grid_seen_) t.fresh.push_back(&i);
+    const bool fresh = !i.grid_seen_;
     i.grid_seen_ = true;
+    if (!t.indexed || i.grid_slot_ >= 0) return;
+    add(t, i, fresh);
   }
 
   void leave(Instance& i) {
     if (i.grid_slot_ < 0) return;
     TypeIndex& t = types[static_cast<std::size_t>(i.object_index)];
-    const auto slot = static_cast<std::size_t>(i.grid_slot_);
-    unfile(t, t.entries[slot]);
-    if (slot + 1 != t.entries.size()) {
-      t.entries[slot] = t.entries.back();
+    const auto slot = static_cast<std::uint32_t>(i.grid_slot_);
+    const auto last = static_cast<std::uint32_t>(t.entries.size() - 1);
+    unfile(t, slot);
+    if (slot != last) {
+      // The last entry takes the freed number.
+      unfile(t, last);
+      t.entries[slot] = t.entries[last];
       t.entries[slot].inst->grid_slot_ = static_cast<int>(slot);
+      file(t, slot);
     }
     t.entries.pop_back();
+    t.stamps.pop_back();
     i.grid_slot_ = -1;
-    erase_one(t.fresh, &i);
+    auto it = std::find(t.fresh.begin(), t.fresh.end(), &i);
+    if (it != t.fresh.end()) t.fresh.erase(it);
   }
 
   // Brings the type's grid up to this phase and re-reads the instances made in it.
   TypeIndex& current(TypeId type) {
     TypeIndex& t = types[static_cast<std::size_t>(type)];
     const Phase p = rt.phase();
+    if (!t.indexed) {
+      t.indexed = true;
+      t.buckets.resize(kBuckets);
+      for (auto& b : t.buckets) b.reserve(8);
+      // Those made this frame may still be getting their fields from their creators.
+      for (Instance* i : rt.all_of(type))
+        if (i->live()) add(t, *i, i->created_frame_ == rt.frame());
+    }
     if (p == Phase::None || t.frame != rt.frame() || t.phase != p) {
-      for (Entry& e : t.entries) update(t, e);
+      for (std::uint32_t k = 0; k < t.entries.size(); ++k) update(t, k);
       if (p != Phase::None) t.fresh.clear();
       t.frame = rt.frame();
       t.phase = p;
     } else {
-      for (Instance* i : t.fresh) update(t, t.entries[static_cast<std::size_t>(i->grid_slot_)]);
+      for (Instance* i : t.fresh) update(t, static_cast<std::uint32_t>(i->grid_slot_));
     }
     return t;
   }
 
-  // The live instances of the type whose filed box, grown by the slack, meets the area.
-  const std::vector<Instance*>& gather(TypeId type, const Box& area) {
-    candidates.clear();
-    if (type < 0 || type >= static_cast<TypeId>(types.size())) return candidates;
+  // Calls f(entry) for every instance of the type whose filed box, grown by the slack, meets the
+  // area, each once; stops early when f returns true.
+  template <class F>
+  void candidates(TypeId type, const Box& area, F&& f) {
+    if (type < 0 || type >= static_cast<TypeId>(types.size())) return;
     TypeIndex& t = current(type);
     ++stamp;
     const Box grown{area.left - kSlack, area.top - kSlack, area.right + kSlack, area.bottom + kSlack};
-    auto consider = [&](Instance* i) {
-      Entry& e = t.entries[static_cast<std::size_t>(i->grid_slot_)];
-      if (e.stamp == stamp) return;
-      e.stamp = stamp;
-      const Box& b = e.box;
-      // A point box (no mask, or a degenerate one) still counts for the box queries.
-      if (b.left <= grown.right && grown.left <= b.right && b.top <= grown.bottom && grown.top <= b.bottom && i->live())
-        candidates.push_back(i);
+    const float gl = static_cast<float>(grown.left), gt = static_cast<float>(grown.top);
+    const float gr = static_cast<float>(grown.right), gb = static_cast<float>(grown.bottom);
+    auto consider = [&](const Item& it) {
+      if (it.l > gr || gl > it.r || it.t > gb || gt > it.b) return false;
+      std::uint32_t& seen = t.stamps[it.slot];
+      if (seen == stamp) return false;
+      seen = stamp;
+      return f(t.entries[it.slot]);
     };
     const int cx0 = cell(grown.left), cy0 = cell(grown.top), cx1 = cell(grown.right), cy1 = cell(grown.bottom);
     const long long cells = static_cast<long long>(cx1 - cx0 + 1) * (cy1 - cy0 + 1);
-    if (cells <= 0 || cells > static_cast<long long>(t.entries.size()) * 2 + 64) {
-      for (Entry& e : t.entries) consider(e.inst);
-    } else {
-      for (int cy = cy0; cy <= cy1; ++cy)
-        for (int cx = cx0; cx <= cx1; ++cx)
-          for (Instance* i : t.buckets[bucket_of(cx, cy)]) consider(i);
-      for (Instance* i : t.big) consider(i);
+    if (cells <= 0 || cells > static_cast<long long>(t.entries.size()) + 64) {
+      for (std::uint32_t k = 0; k < t.entries.size(); ++k)
+        if (consider(item_of(t.entries[k].box, k))) return;
+      return;
     }
-    return candidates;
+    for (int cy = cy0; cy <= cy1; ++cy)
+      for (int cx = cx0; cx <= cx1; ++cx)
+        for (const Item& it : t.buckets[bucket_of(cx, cy)])
+          if (consider(it)) return;
+    for (const Item& it : t.big)
+      if (consider(it)) return;
   }
 
   // ---- the checker: the same answers by looking at every instance --------------------------
@@ -265,18 +398,18 @@ struct Collision::Impl {
     for (Instance* i : rt.all_of(type))
       if (i->live() && pred(*i)) out.push_back(i);
   }
+
   template <class Meets>
   int boxes_where(const Box& area, TypeId type, std::vector<Instance*>& out, Meets&& meets, bool check) {
     out.clear();
-    auto box_meets = [&](const Instance& i) {
-      const Box b = shape(i).box;
-      return !b.empty() && meets(b);
-    };
-    for (Instance* i : gather(type, area))
-      if (box_meets(*i)) out.push_back(i);
+    candidates(type, area, [&](Entry& e) {
+      const Box& b = current_shape(e).box;
+      if (!current_shape(e).none() && meets(b)) out.push_back(e.inst);
+      return false;
+    });
     std::sort(out.begin(), out.end(), by_id);
     if (check) {
-      brute(type, box_meets, scratch_b);
+      brute(type, [&](Instance& i) { const Shape s = shape(i); return !s.none() && meets(s.box); }, scratch_b);
       compare("a region query", type, out, scratch_b);
     }
     return static_cast<int>(out.size());
@@ -325,10 +458,12 @@ bool Collision::meets(const Instance& a, double ax, double ay, const Instance& b
 
 int Collision::all_meeting(const Instance& self, double x, double y, TypeId type, std::vector<Instance*>& out) {
   out.clear();
-  const Shape me = shape_of(impl_->rt.sprites, self, x, y);
+  const Shape me = impl_->shape_at(self, x, y);
   if (me.none()) return 0;
-  for (Instance* i : impl_->gather(type, me.box))
-    if (i != &self && shapes_meet(me, impl_->shape(*i))) out.push_back(i);
+  impl_->candidates(type, me.box, [&](Impl::Entry& e) {
+    if (e.inst != &self && shapes_meet(me, impl_->current_shape(e))) out.push_back(e.inst);
+    return false;
+  });
   std::sort(out.begin(), out.end(), by_id);
   if (check_against_brute_force) {
     impl_->brute(type, [&](Instance& i) { return &i != &self && shapes_meet(me, impl_->shape(i)); }, impl_->scratch_b);
@@ -339,11 +474,13 @@ int Collision::all_meeting(const Instance& self, double x, double y, TypeId type
 
 bool Collision::meeting(const Instance& self, double x, double y, TypeId type) {
   if (check_against_brute_force) return all_meeting(self, x, y, type, impl_->scratch_a) > 0;
-  const Shape me = shape_of(impl_->rt.sprites, self, x, y);
+  const Shape me = impl_->shape_at(self, x, y);
   if (me.none()) return false;
-  for (Instance* i : impl_->gather(type, me.box))
-    if (i != &self && shapes_meet(me, impl_->shape(*i))) return true;
-  return false;
+  bool found = false;
+  impl_->candidates(type, me.box, [&](Impl::Entry& e) {
+    return found = e.inst != &self && shapes_meet(me, impl_->current_shape(e));
+  });
+  return found;
 }
 
 Instance* Collision::first_meeting(const Instance& self, double x, double y, TypeId type) {
@@ -351,12 +488,15 @@ Instance* Collision::first_meeting(const Instance& self, double x, double y, Typ
 }
 
 bool Collision::meeting_solid(const Instance& self, double x, double y) {
-  const Shape me = shape_of(impl_->rt.sprites, self, x, y);
+  const Shape me = impl_->shape_at(self, x, y);
   if (me.none()) return false;
   for (TypeId t = 0; t < impl_->rt.type_count(); ++t) {
     if (!impl_->rt.type_info(t).solid) continue;
-    for (Instance* i : impl_->gather(t, me.box))
-      if (i != &self && i->solid && shapes_meet(me, impl_->shape(*i))) return true;
+    bool found = false;
+    impl_->candidates(t, me.box, [&](Impl::Entry& e) {
+      return found = e.inst != &self && e.inst->solid && shapes_meet(me, impl_->current_shape(e));
+    });
+    if (found) return true;
   }
   return false;
 }
@@ -365,8 +505,12 @@ bool Collision::meeting_solid(const Instance& self, double x, double y) {
 
 int Collision::all_at_point(double x, double y, TypeId type, std::vector<Instance*>& out) {
   out.clear();
-  for (Instance* i : impl_->gather(type, Box{x, y, x, y}))
-    if (holds_point(*i, x, y)) out.push_back(i);
+  impl_->candidates(type, Box{x, y, x, y}, [&](Impl::Entry& e) {
+    const Shape& s = impl_->current_shape(e);
+    if (!s.none() && x >= s.box.left && x < s.box.right && y >= s.box.top && y < s.box.bottom && s.holds(x, y))
+      out.push_back(e.inst);
+    return false;
+  });
   std::sort(out.begin(), out.end(), by_id);
   if (check_against_brute_force) {
     impl_->brute(type, [&](Instance& i) { return holds_point(i, x, y); }, impl_->scratch_b);
@@ -456,8 +600,7 @@ bool Collision::push_out_of_solids(Instance& inst, double direction, double max_
 
 void Collision::moved(Instance& inst) {
   if (inst.grid_slot_ < 0) return;
-  auto& t = impl_->types[static_cast<std::size_t>(inst.object_index)];
-  impl_->update(t, t.entries[static_cast<std::size_t>(inst.grid_slot_)]);
+  impl_->update(impl_->types[static_cast<std::size_t>(inst.object_index)], static_cast<std::uint32_t>(inst.grid_slot_));
 }
 
 }  // namespace plat

@@ -8,9 +8,9 @@
 // Inactive, dying and removed instances are never found. List queries give their results in
 // creation order and fill a vector the caller keeps, so a warm query allocates nothing.
 //
-// Meeting. Two unturned rectangle masks meet when their areas overlap (touching edges do not).
-// Every other pair is compared at the centres of the world pixels that both bounding boxes
-// cover, so two masks meet when some pixel centre lies inside both. Bounding-box queries
+// Meeting. Two rectangle masks meet when their areas overlap (touching edges do not), whatever
+// their turn. Every other pair is compared at the centres of the world pixels that both
+// bounding boxes cover, so two masks meet when some pixel centre lies inside both. Bounding-box queries
 // (circle, ellipse, rectangle) use the instance's bounding box, not its mask.
 //
 // Keeping up with motion. The grid of a type is brought up to date lazily, at the first query of

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <unordered_map>
 
@@ -84,22 +83,35 @@ struct Fonts::Sized {
   }
 };
 
-Fonts::Fonts() {
+Fonts::Fonts() = default;
+
+Fonts::~Fonts() {
+  sized_.clear();
+  if (loaded_) TTF_Quit();
+}
+
+// The font files are read when text is first measured or drawn, not when a game is made.
+void Fonts::load() {
+  if (loaded_) return;
+  loaded_ = true;
   TTF_Init();  // counted: every Fonts balances it with its own TTF_Quit
   for (const char* file : {"/DejaVuSans.ttf", "/DejaVuSans-Bold.ttf"}) {
     auto face = std::make_unique<Face>();
-    std::ifstream in(std::string(GRIMVALE_FONT_DIR) + file, std::ios::binary);
-    if (in) face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(std::string(GRIMVALE_FONT_DIR) + file, std::ios::binary | std::ios::ate);
+    if (in) {
+      const std::streamoff size = in.tellg();
+      in.seekg(0);
+      face->data.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+      if (!in.read(face->data.data(), static_cast<std::streamsize>(face->data.size()))) face->data.clear();
+    }
     faces_.push_back(std::move(face));
   }
 }
 
-Fonts::~Fonts() {
-  sized_.clear();
-  TTF_Quit();
+bool Fonts::available() {
+  load();
+  return !faces_[0]->data.empty();
 }
-
-bool Fonts::available() const { return !faces_.empty() && !faces_[0]->data.empty(); }
 
 FontId Fonts::add(int px_size, bool bold) {
   fonts_.push_back(FontInfo{std::clamp(px_size, 1, kMaxPx), bold});
@@ -107,6 +119,7 @@ FontId Fonts::add(int px_size, bool bold) {
 }
 
 Fonts::Sized* Fonts::sized(FontId font, int px) {
+  load();
   if (font < 0 || font >= static_cast<FontId>(fonts_.size())) font = 0;
   int face = fonts_.empty() ? 0 : (fonts_[static_cast<std::size_t>(font)].bold ? 1 : 0);
   if (faces_[static_cast<std::size_t>(face)]->data.empty()) face = 0;

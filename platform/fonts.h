@@ -24,7 +24,7 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
 
   FontId add(int px_size, bool bold);
-  bool available() const;  // false when no font file could be read: text then measures 0
+  bool available();  // false when no font file could be read: text then measures 0
 
   // One glyph to draw: a rectangle of a glyph page placed with its top-left at x, y.
   struct Quad {
@@ -55,8 +55,10 @@ class Fonts {
   Sized* sized(FontId font, int px);
   bool place(int w, int h, int& page, int& x, int& y);
   void clear_pages();
+  void load();
   static void reserve_white(Page& p);
 
+  bool loaded_ = false;
   std::vector<std::unique_ptr<Face>> faces_;  // regular, bold
   struct FontInfo {
     int px;

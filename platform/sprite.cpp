@@ -55,27 +55,9 @@ Mask mask_from_pixels(const std::vector<const Image*>& frames, const Sprite& s) 
 
 }  // namespace
 
-bool Mask::holds(double px, double py) const {
-  if (empty() || px < left || py < top || px >= right + 1 || py >= bottom + 1) return false;
-  switch (kind) {
-    case MaskKind::Rectangle:
-      return true;
-    case MaskKind::Ellipse: {
-      const double rx = width() / 2.0, ry = height() / 2.0;
-      const double dx = (px - (left + rx)) / rx, dy = (py - (top + ry)) / ry;
-      return dx * dx + dy * dy < 1.0;
-    }
-    case MaskKind::Precise: {
-      const int ix = static_cast<int>(px) - left, iy = static_cast<int>(py) - top;
-      return bits[static_cast<std::size_t>(iy * width() + ix)] != 0;
-    }
-  }
-  return false;
-}
-
 const Mask& Sprite::mask_at(double frame) const {
-  if (masks.empty()) return kNoMask;
   if (masks.size() == 1) return masks[0];
+  if (masks.empty()) return kNoMask;
   const auto n = static_cast<long long>(masks.size());
   long long k = static_cast<long long>(std::floor(frame)) % n;
   if (k < 0) k += n;

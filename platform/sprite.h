@@ -31,7 +31,15 @@ struct Mask {
   int width() const { return right - left + 1; }
   int height() const { return bottom - top + 1; }
   // Whether the point (in the sprite's pixel coordinates, pixel px covers px to px + 1) is in.
-  bool holds(double px, double py) const;
+  bool holds(double px, double py) const {
+    if (!(px >= left && py >= top && px < right + 1 && py < bottom + 1)) return false;
+    if (kind == MaskKind::Rectangle) return true;
+    if (kind == MaskKind::Precise)
+      return bits[static_cast<std::size_t>((static_cast<int>(py) - top) * width() + (static_cast<int>(px) - left))] != 0;
+    const double rx = width() / 2.0, ry = height() / 2.0;
+    const double dx = (px - (left + rx)) / rx, dy = (py - (top + ry)) / ry;
+    return dx * dx + dy * dy < 1.0;
+  }
 };
 
 struct Sprite {

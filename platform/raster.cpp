@@ -154,20 +154,48 @@ void polygon_blend(const RasterTarget& t, const Vec2* pts, int n, const Vec2* ho
 }
 
 // Calls texel(row, x, u, v) for every target pixel whose centre maps inside the image rectangle.
+// Texel coordinates step in 32.32 fixed point, so the inner loops do no rounding of their own.
 template <class Texel>
 void for_image_pixels(const RasterTarget& t, const ImageRect& src, const Affine& m, Texel&& texel) {
   const double det = m.a * m.d - m.b * m.c;
   if (src.w <= 0 || src.h <= 0 || !std::isfinite(det) || std::abs(det) < 1e-12) return;
+  constexpr double kOne = 4294967296.0;
+  const int w = t.width(), h = t.height();
+  const std::int64_t umax = static_cast<std::int64_t>(src.w) - 1, vmax = static_cast<std::int64_t>(src.h) - 1;
+  if (m.b == 0 && m.c == 0) {
+    // Unturned: each row reads one texel row, and the columns follow the pixels.
+    const double x0 = m.tx - t.ox, x1 = m.tx + m.a * src.w - t.ox;
+    const double y0 = m.ty - t.oy, y1 = m.ty + m.d * src.h - t.oy;
+    const int p0 = std::max(0, static_cast<int>(std::ceil(std::min(x0, x1) - 0.5)));
+    const int p1 = std::min(w, static_cast<int>(std::ceil(std::max(x0, x1) - 0.5)));
+    const int r0 = std::max(0, static_cast<int>(std::ceil(std::min(y0, y1) - 0.5)));
+    const int r1 = std::min(h, static_cast<int>(std::ceil(std::max(y0, y1) - 0.5)));
+    if (p0 >= p1 || r0 >= r1) return;
+    const double ia = 1 / m.a, id = 1 / m.d;
+    const auto du = static_cast<std::int64_t>(ia * kOne);
+    const auto u0 = static_cast<std::int64_t>(std::floor(((p0 + 0.5 - x0) * ia) * kOne));
+    for (int row = r0; row < r1; ++row) {
+      std::int64_t iv = static_cast<std::int64_t>(std::floor((row + 0.5 - y0) * id));
+      iv = iv < 0 ? 0 : (iv > vmax ? vmax : iv);
+      std::int64_t u = u0;
+      for (int x = p0; x < p1; ++x, u += du) {
+        std::int64_t iu = u >> 32;
+        iu = iu < 0 ? 0 : (iu > umax ? umax : iu);
+        texel(row, x, static_cast<int>(iu), static_cast<int>(iv));
+      }
+    }
+    return;
+  }
   const double ia = m.d / det, ic = -m.c / det, ib = -m.b / det, id = m.a / det;
   // The corners in target pixels.
   double ys[4];
   const double lx[4] = {0, static_cast<double>(src.w), static_cast<double>(src.w), 0};
   const double ly[4] = {0, 0, static_cast<double>(src.h), static_cast<double>(src.h)};
   for (int k = 0; k < 4; ++k) ys[k] = m.b * lx[k] + m.d * ly[k] + m.ty - t.oy;
-  const int w = t.width(), h = t.height();
   const int r0 = std::max(0, static_cast<int>(std::ceil(*std::min_element(ys, ys + 4) - 0.5)));
   const int r1 = std::min(h, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4) - 0.5)));
   const double sw = src.w, sh = src.h;
+  const auto du = static_cast<std::int64_t>(ia * kOne), dv = static_cast<std::int64_t>(ib * kOne);
   for (int row = r0; row < r1; ++row) {
     const double Y = row + 0.5 + t.oy - m.ty;
     // u = u0 + ia * px and v = v0 + ib * px along the row.
@@ -189,12 +217,13 @@ void for_image_pixels(const RasterTarget& t, const ImageRect& src, const Affine&
     if (hi <= lo) continue;
     const int p0 = std::max(0, static_cast<int>(std::ceil(lo - 1e-9)));
     const int p1 = std::min(w, static_cast<int>(std::ceil(hi - 1e-9)));
-    double u = u0 + ia * p0, v = v0 + ib * p0;
-    for (int x = p0; x < p1; ++x, u += ia, v += ib) {
-      int iu = static_cast<int>(u), iv = static_cast<int>(v);
-      iu = iu < 0 ? 0 : (iu >= src.w ? src.w - 1 : iu);
-      iv = iv < 0 ? 0 : (iv >= src.h ? src.h - 1 : iv);
-      texel(row, x, iu, iv);
+    std::int64_t u = static_cast<std::int64_t>(std::floor((u0 + ia * p0) * kOne));
+    std::int64_t v = static_cast<std::int64_t>(std::floor((v0 + ib * p0) * kOne));
+    for (int x = p0; x < p1; ++x, u += du, v += dv) {
+      std::int64_t iu = u >> 32, iv = v >> 32;
+      iu = iu < 0 ? 0 : (iu > umax ? umax : iu);
+      iv = iv < 0 ? 0 : (iv > vmax ? vmax : iv);
+      texel(row, x, static_cast<int>(iu), static_cast<int>(iv));
     }
   }
 }
@@ -206,16 +235,21 @@ void image_blend(const RasterTarget& t, const ImageRect& src, const Affine& m, C
   if (ca == 0) return;
   if (t.rgba) {
     Image& img = *t.rgba;
-    const bool plain = (c & 0xFFFFFFu) == 0xFFFFFFu && ca == 255;
-    for_image_pixels(t, src, m, [&](int row, int x, int iu, int iv) {
-      const Rgba& p = s.px[static_cast<std::size_t>(src.y + iv) * s.w + src.x + iu];
-      if (p.a == 0) return;
-      Rgba& d = img.px[static_cast<std::size_t>(row) * img.w + x];
-      if (plain)
-        Write8<B>::put(d, p.r, p.g, p.b, p.a);
-      else
-        Write8<B>::put(d, mul255(p.r, cr), mul255(p.g, cg), mul255(p.b, cb), mul255(p.a, ca));
-    });
+    const Rgba* texels = s.px.data() + static_cast<std::ptrdiff_t>(src.y) * s.w + src.x;
+    Rgba* out = img.px.data();
+    if ((c & 0xFFFFFFu) == 0xFFFFFFu && ca == 255) {
+      for_image_pixels(t, src, m, [&](int row, int x, int iu, int iv) {
+        const Rgba& p = texels[static_cast<std::ptrdiff_t>(iv) * s.w + iu];
+        if (p.a != 0) Write8<B>::put(out[static_cast<std::ptrdiff_t>(row) * img.w + x], p.r, p.g, p.b, p.a);
+      });
+    } else {
+      for_image_pixels(t, src, m, [&](int row, int x, int iu, int iv) {
+        const Rgba& p = texels[static_cast<std::ptrdiff_t>(iv) * s.w + iu];
+        if (p.a != 0)
+          Write8<B>::put(out[static_cast<std::ptrdiff_t>(row) * img.w + x], mul255(p.r, cr), mul255(p.g, cg),
+                         mul255(p.b, cb), mul255(p.a, ca));
+      });
+    }
   } else if (t.floats) {
     FloatImage& img = *t.floats;
     const float fr = cr / 255.f / 255.f, fg = cg / 255.f / 255.f, fb = cb / 255.f / 255.f;

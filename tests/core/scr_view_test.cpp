@@ -5,6 +5,7 @@
 
 #include "core/all_objects.h"
 #include "core/scr_monolog.h"
+#include "platform/canvas.h"
 #include "tests/core/launch.h"
 
 namespace {
@@ -25,6 +26,24 @@ TEST(ViewTests, APointCountsInsideTheViewGrownBy64Or128) {
     EXPECT_EQ(scr_in_view_64(g, c.x, c.y), c.in_64) << c.x << "," << c.y;
     EXPECT_EQ(scr_in_view_128(g, c.x, c.y), c.in_128) << c.x << "," << c.y;
   }
+}
+
+// o_globals measures the camera's view in every step of a battle; elsewhere the last values stay.
+TEST(ViewTests, TheBattleMeasuresTheViewAndTheMenusKeepTheLastOne) {
+  test::ScratchDir dir;
+  test::Launch launch(dir.str());
+  launch.enter(room::r_game);
+  Game& g = launch.g();
+  g.rt.canvas->view = {1000, 2000, 377, 212};
+  launch.frames(1);
+  EXPECT_TRUE(scr_in_view_64(g, 1000 - 64, 2000 - 64));
+  EXPECT_TRUE(scr_in_view_128(g, 1377 + 128, 2212 + 128));
+  EXPECT_FALSE(scr_in_view_64(g, 1377 + 65, 2100));
+  launch.enter(room::r_menu);
+  g.rt.canvas->view = {0, 0, 377, 212};
+  launch.frames(1);
+  EXPECT_TRUE(scr_in_view_64(g, 1000, 2000));
+  EXPECT_FALSE(scr_in_view_128(g, 0, 0));
 }
 
 TEST(FloatingText, MadeOnlyWhileTheDamageNumbersOptionIsOn) {

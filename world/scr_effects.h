@@ -1,0 +1,22 @@
+#pragma once
+// Small effects of the battle world: particle bursts into the two shared systems and sounds
+// heard from a place in the world.
+#include "platform/collision.h"
+#include "platform/types.h"
+
+class Game;
+
+// The two shared particle systems, by slot of _ps.
+inline constexpr int kParticlesAbove = 0;  // over every actor
+inline constexpr int kParticlesBelow = 1;  // under every actor
+
+// n particles of a named type (pt::...) at one point, or each at its own point of a box. Does
+// nothing while the systems or the type are not made.
+void scr_pt_burst(Game& g, int system, double x, double y, int type, int n, plat::Colour tint = plat::c_white);
+void scr_pt_burst_box(Game& g, int system, const plat::Box& box, int type, int n, plat::Colour tint = plat::c_white);
+
+// A sound heard from a point of the world: full up to the listener, silent from 700 px on
+// (three times as steep), as every hit and hurt sound of a battle.
+void scr_sound_at(Game& g, plat::SoundId sound, double x, double y, double gain, double pitch, int priority = 0);
+// A sound heard the same wherever the listener stands.
+void scr_sound(Game& g, plat::SoundId sound, double pitch);

@@ -8,6 +8,7 @@
 #include "core/map_table.h"
 #include "core/numbers.h"
 #include "core/weapon_table.h"
+#include "world/world_globals.h"
 
 // 0 on desktop systems (keys and mouse steer, the orientation follows the window's shape),
 // 1 on touch systems (the touch joystick, the orientation is an option). Decided when the game
@@ -112,4 +113,4 @@ struct CoreGlobals {
   int language() const { return static_cast<int>(whole_part(option_language)); }
 };
 
-struct Globals : CoreGlobals {};
+struct Globals : CoreGlobals, WorldGlobals {};

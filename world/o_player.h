@@ -8,6 +8,7 @@
 
 #include "core/object_types.h"
 #include "core/scr_alarm.h"
+#include "core/scr_trace.h"
 #include "platform/instance.h"
 
 class o_player : public plat::Instance {
@@ -24,6 +25,7 @@ class o_player : public plat::Instance {
   double _dmg_timer = 0;  // frames of red tint left after a loss
   double _move = 0;       // 1 while walking this frame
   double _speed = kBaseSpeed;
+  TraceBody _trace_body;  // the afterimages under it
 
   void create(Game& g) override;
   void end_step(Game& g) override;

@@ -148,7 +148,8 @@ TEST(Battle, LeavingRemovesTheRoomsInstancesWithoutTheirDestroyHandlers) {
   test::Launch launch(dir.str());
   launch.enter(room::r_game);
   Game& g = launch.g();
-  for (int k = 0; k < 3; ++k) g.rt.create<o_enemy>(k * 10, 0)._hp = 0;  // all about to die
+  // Hurt enemies in view live through the frame that leaves; a kill reward would show in _mobs_killed.
+  for (int k = 0; k < 3; ++k) g.rt.create<o_enemy>(k * 10, 0)._hp = 1;
   g.rt.create<o_gold>(5, 5);
   g.rt.create<o_chest>(9, 9);
   launch.enter(room::r_menu);

@@ -39,11 +39,14 @@ TEST(ViewTests, TheBattleMeasuresTheViewAndTheMenusKeepTheLastOne) {
   EXPECT_TRUE(scr_in_view_64(g, 1000 - 64, 2000 - 64));
   EXPECT_TRUE(scr_in_view_128(g, 1377 + 128, 2212 + 128));
   EXPECT_FALSE(scr_in_view_64(g, 1377 + 65, 2100));
+  // The battle's last view is the camera's, centred on the character.
+  const plat::Instance* hero = g.rt.first(obj::o_player);
+  const double hx = hero->x, hy = hero->y;
   launch.enter(room::r_menu);
-  g.rt.canvas->view = {0, 0, 377, 212};
+  g.rt.canvas->view = {5000, 5000, 377, 212};
   launch.frames(1);
-  EXPECT_TRUE(scr_in_view_64(g, 1000, 2000));
-  EXPECT_FALSE(scr_in_view_128(g, 0, 0));
+  EXPECT_TRUE(scr_in_view_64(g, hx, hy));
+  EXPECT_FALSE(scr_in_view_128(g, 5010, 5010));
 }
 
 TEST(FloatingText, MadeOnlyWhileTheDamageNumbersOptionIsOn) {

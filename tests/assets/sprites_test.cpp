@@ -17,7 +17,23 @@ namespace {
 
 // Every sprite the battle's actors, pickups, NPCs and effects draw.
 std::vector<plat::SpriteId> battle_sprites() {
-  std::vector<plat::SpriteId> ids = {spr::s_hero_0, spr::s_wall_0_1};
+  std::vector<plat::SpriteId> ids = {
+      spr::s_preloader_0, spr::s_hero_0, spr::s_wall_0_1,
+      // the bosses
+      spr::s_mega_0_0, spr::s_mega_0_1, spr::s_mega_0_2, spr::s_mega_1_0, spr::s_mega_1_1, spr::s_mega_1_2,
+      spr::s_mega_1_3, spr::s_mega_1_4, spr::s_mega_2_0, spr::s_mega_2_1, spr::s_mega_2_2, spr::s_mega_2_3,
+      spr::s_mega_cultist_book_0, spr::s_mega_cultist_bolt_0, spr::s_mega_cultist_star_0,
+      // pickups and loot
+      spr::s_gold_0, spr::s_pt_gold_0, spr::s_bonus_0, spr::s_bonus_2, spr::s_chest_0, spr::s_event_present_0,
+      spr::s_event_present_1, spr::s_event_present_2, spr::s_hud_present_0, spr::s_hud_present_1,
+      spr::s_hud_present_2, spr::s_trap_0,
+      // shots, light and particle images
+      spr::s_dmg_area_enemy_0, spr::s_dmg_area_enemy_1, spr::s_light_0, spr::s_pt_grass_0,
+      // NPCs and props
+      spr::s_trader_0, spr::s_astrolog_0, spr::s_musician_0, spr::s_velna_0, spr::s_programmer_0,
+      spr::s_photographer_0, spr::s_guide_0, spr::s_rocky_0, spr::s_no_money_0, spr::s_sponge_0,
+      spr::s_amogus_0, spr::s_tardis_0,
+  };
   for (int row = 0; row < 45; ++row) ids.push_back(spr::s_enemy_0 + row);
   return ids;
 }
@@ -134,6 +150,54 @@ TEST(Sprites, EnemiesAreDistinctAnimatedAndStandOnTheirFeet) {
     EXPECT_GE(body_brightness(s.frames[0]), ghost ? 160 : 90);
   }
   EXPECT_EQ(looks.size(), 45u) << "every kind looks different";
+}
+
+TEST(Sprites, AnimatedPickupsAndSheetsHaveTheirFrames) {
+  struct Case {
+    plat::SpriteId id;
+    std::size_t frames;  // at least
+  };
+  const Case cases[] = {
+      {spr::s_gold_0, 4},           {spr::s_bonus_0, 4},           {spr::s_bonus_2, 4},
+      {spr::s_event_present_0, 4},  {spr::s_event_present_1, 4},   {spr::s_event_present_2, 4},
+      {spr::s_chest_0, 5},          {spr::s_trap_0, 8},            {spr::s_mega_1_3, 3},
+      {spr::s_mega_cultist_book_0, 3}, {spr::s_mega_cultist_star_0, 2}, {spr::s_mega_2_2, 4},
+  };
+  for (const Case& c : cases) EXPECT_GE(painted(c.id).frames.size(), c.frames) << sprite_name(c.id);
+}
+
+TEST(Sprites, BossesWearMasksOfTheirShapeAndTheWormHeadIsSymmetric) {
+  for (plat::SpriteId id : {spr::s_mega_0_2, spr::s_mega_1_2, spr::s_mega_1_4, spr::s_mega_2_2})
+    EXPECT_EQ(painted(id).mask, plat::MaskKind::Precise) << sprite_name(id);
+  // The head is turned to its heading and also mirrored by its motion: only a head symmetric
+  // about its long axis looks the same both ways.
+  for (plat::SpriteId id : {spr::s_mega_1_2, spr::s_mega_1_3}) {
+    const plat::Sprite& s = painted(id);
+    for (const auto& f : s.frames)
+      for (int y = 0; y < f.h / 2; ++y)
+        for (int x = 0; x < f.w; ++x) ASSERT_EQ(f.at(x, y).a > 0, f.at(x, f.h - 1 - y).a > 0) << sprite_name(id);
+  }
+}
+
+TEST(Sprites, TheLightIsOpaqueInTheMiddleAndFadesToNothing) {
+  const plat::Sprite& s = painted(spr::s_light_0);
+  const plat::Image& f = s.frames[0];
+  const int cx = static_cast<int>(s.xorigin), cy = static_cast<int>(s.yorigin);
+  EXPECT_EQ(f.at(cx, cy).a, 255) << "a full-strength hole clears the darkness at its centre";
+  EXPECT_EQ(f.at(cx, 0).a, 0);
+  EXPECT_EQ(f.at(0, cy).a, 0);
+  for (int x = cx; x + 1 < f.w; ++x) EXPECT_GE(f.at(x, cy).a, f.at(x + 1, cy).a) << "no ring at " << x;
+  for (const auto& p : f.px) EXPECT_TRUE(p.r == 255 && p.g == 255 && p.b == 255) << "white, so tints work";
+}
+
+TEST(Sprites, CodelessNpcsCarryTheirOwnIdleRate) {
+  // Objects with code set image_speed 0.25 themselves; the others play at the default speed.
+  for (plat::SpriteId id : {spr::s_trader_0, spr::s_musician_0, spr::s_rocky_0, spr::s_tardis_0, spr::s_no_money_0})
+    EXPECT_EQ(painted(id).speed, 1) << sprite_name(id);
+  for (plat::SpriteId id : {spr::s_astrolog_0, spr::s_velna_0, spr::s_programmer_0, spr::s_photographer_0, spr::s_guide_0}) {
+    EXPECT_LT(painted(id).speed, 0.5) << sprite_name(id);
+    EXPECT_GE(painted(id).frames.size(), 4u) << sprite_name(id);
+  }
 }
 
 }  // namespace

@@ -243,6 +243,21 @@ TEST_F(RuntimeTest, AnimationWrapsByFrameCountAndRunsEveryFrame) {
   EXPECT_DOUBLE_EQ(p.image_index, 0.5);  // 4.5 wraps to 0.5
 }
 
+TEST_F(RuntimeTest, AnimationPlaysAtTheSpritesOwnRateTimesImageSpeed) {
+  plat::Sprite s;
+  s.frames.assign(8, plat::Image(2, 2));
+  s.speed = 0.25;
+  const plat::SpriteId id = rt.sprites.add(std::move(s));
+  auto& idle = rt.create<Plain>(0, 0);  // the default image_speed of 1
+  idle.sprite_index = id;
+  auto& quick = rt.create<Plain>(0, 0);
+  quick.sprite_index = id;
+  quick.image_speed = 2;
+  for (int i = 0; i < 6; ++i) rt.run_frame();
+  EXPECT_DOUBLE_EQ(idle.image_index, 1.5);
+  EXPECT_DOUBLE_EQ(quick.image_index, 3);
+}
+
 TEST(Random, WholeNumberDrawIncludesBothEnds) {
   plat::Random r(7);
   for (double n : {0.0, 1.0, 2.0, 5.0}) {

@@ -171,7 +171,9 @@ struct Collision::Impl {
     std::vector<std::uint32_t> stamps;  // per entry: the last query that looked at it
     std::vector<std::vector<Item>> buckets;
     std::vector<Item> big;
-    std::vector<Instance*> fresh;  // made in the current phase: read again at every query
+    std::vector<Instance*> fresh;  // made in the phase below: read again at every query of it
+    std::uint64_t fresh_frame = ~0ull;
+    Phase fresh_phase = Phase::None;
     std::uint64_t frame = ~0ull;
     Phase phase = Phase::None;
   };
@@ -302,7 +304,15 @@ struct Collision::Impl {
     t.entries.push_back(e);
     t.stamps.push_back(0);
     file(t, slot);
-    if (fresh) t.fresh.push_back(&i);
+    if (fresh) {
+      // Those made in an earlier phase have their fields by now.
+      if (t.fresh_frame != rt.frame() || t.fresh_phase != rt.phase()) {
+        t.fresh.clear();
+        t.fresh_frame = rt.frame();
+        t.fresh_phase = rt.phase();
+      }
+      t.fresh.push_back(&i);
+    }
   }
 
   void enter(Instance& i) {
@@ -349,7 +359,8 @@ struct Collision::Impl {
     }
     if (p == Phase::None || t.frame != rt.frame() || t.phase != p) {
       for (std::uint32_t k = 0; k < t.entries.size(); ++k) update(t, k);
-      if (p != Phase::None) t.fresh.clear();
+      // Those made earlier in this phase, before its first query, stay fresh.
+      if (t.fresh_frame != rt.frame() || t.fresh_phase != p) t.fresh.clear();
       t.frame = rt.frame();
       t.phase = p;
     } else {

@@ -26,12 +26,12 @@ void dmg_apply(Game& g, const std::vector<plat::Instance*>& found, double dmg, H
   }
   // The listed enemies are out of play for this call. Nobody else sees that: it is a set of
   // this call's own, so every enemy is back in play when the call returns.
-  std::unordered_set<plat::InstanceId>& out_of_play = g.dmg_scratch.out_of_play;
-  out_of_play.clear();
-  out_of_play.insert(done.begin(), done.end());
+  IdSet& out_of_play = g.dmg_scratch.out_of_play;
+  out_of_play.reset(done.size() + found.size());
+  for (plat::InstanceId id : done) out_of_play.insert(id);
   for (plat::Instance* inst : found) {
     if (!inst->live() || inst->object_index != obj::o_enemy) continue;
-    if (!out_of_play.insert(inst->id).second) continue;
+    if (!out_of_play.insert(inst->id)) continue;
     auto& enemy = static_cast<o_enemy&>(*inst);
     enemy._hp -= dmg;  // also below 0: the enemy dies in its own end step
     enemy._alarm[0] = kHitFlashFrames;

@@ -10,9 +10,9 @@
 // hit again until a call finds no enemy at all (then the list empties) or the caller empties it.
 // Lists are per caller, so two weapons hit the same enemy independently.
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
+#include "core/id_set.h"
 #include "platform/types.h"
 
 class Game;
@@ -46,5 +46,5 @@ void scr_dmg_sprite(Game& g, Self& self, double slow_s, double stop_s) {
 // Buffers the hit functions reuse from call to call, so a warm hit allocates nothing.
 struct DmgScratch {
   std::vector<plat::Instance*> found;
-  std::unordered_set<plat::InstanceId> out_of_play;
+  IdSet out_of_play;
 };

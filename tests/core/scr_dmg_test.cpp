@@ -140,7 +140,7 @@ TEST_F(HitQueries, CircleMeetsBoundingBoxesAndSpriteMeetsMasks) {
   o_enemy& near = enemy(30, 0);   // box from 22 to 38
   o_enemy& far = enemy(100, 0);
   o_enemy& touching = enemy(10, 0);  // overlaps the weapon's own mask
-  plat::Instance& weapon = g.rt.create<o_dmg_area_0>(0, 0);
+  plat::Instance weapon;  // the hit functions need only its position and mask
   weapon.sprite_index = box;
   HitList circle_list, sprite_list;
   dmg_circle(g, weapon, 23, 1, circle_list, 0, 0);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "core/game.h"
@@ -25,7 +26,10 @@ double median(std::vector<double> v) {
 int main() {
   constexpr int kParticles = 30000;
   constexpr int kFrames = 200;
-  Game game(GameConfig{});
+  // The splash writes the progress files on its way out: into a folder of the bench's own.
+  const std::filesystem::path saves = std::filesystem::temp_directory_path() / "grimvale-bench-particles";
+  std::filesystem::create_directories(saves);
+  Game game(GameConfig{.save_dir = saves.string()});
   plat::Runtime& rt = game.rt;
   rt.display.window_w = 1280;
   rt.display.window_h = 720;

@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include "assets/names.h"
+#include "assets/sound_set.h"
 #include "assets/sprite_set.h"
 #include "core/object_table.h"
 #include "core/rooms.h"
@@ -13,6 +14,9 @@ Game::Game(const GameConfig& cfg) : rt(object_type_table(), room_table(), cfg.se
   rt.display.window_h = rt.display.display_h = cfg.height;
   for (plat::SpriteId id = 0; id < spr::count; ++id) rt.sprites.declare(id, sprite_name(id));
   art::install_sprites(rt.sprites);
+  // Made in the background once a sound device asks for them; a game without one needs only
+  // their lengths.
+  rt.audio->set_library(std::make_shared<sfx::SoundSet>());
   // Closing the window is the exit button: progress is saved on the way out.
   rt.on_quit_request = [this] { game_exit(*this); };
 }

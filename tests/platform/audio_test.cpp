@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -203,6 +204,21 @@ TEST(AudioSilent, VoicesLastTheirLengthAtTheirPitchInRuntimeTime) {
   a->stop_all();
   EXPECT_FALSE(a->is_playing(1));
   EXPECT_EQ(a->render(100).size(), 0u);
+}
+
+// A machine without a sound device (here OpenAL Soft is given no driver) gets silent sound that
+// answers like a real one: no failure, no wait.
+TEST(AudioSilent, NoDeviceMeansSilenceNotFailure) {
+  ::setenv("ALSOFT_DRIVERS", "none", 1);
+  auto a = plat::Audio::device();
+  ::unsetenv("ALSOFT_DRIVERS");
+  if (a->has_device()) GTEST_SKIP() << "OpenAL Soft was set up before the driver list was emptied";
+  a->set_library(std::make_shared<ToneLibrary>());
+  const plat::VoiceId v = a->play(1);
+  EXPECT_TRUE(a->voice_playing(v));
+  for (int f = 0; f < 16; ++f) a->update(1.0 / 30);
+  EXPECT_FALSE(a->voice_playing(v)) << "the 0.5 s sound ended on time";
+  EXPECT_TRUE(a->render(100).empty());
 }
 
 TEST(AudioSilent, HeardGainFollowsListenerAndMaster) {

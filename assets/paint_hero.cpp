@@ -56,7 +56,8 @@ Image hero_frame(int f) {
   return render(l);
 }
 
-// Remains and grave: a cross-marked tombstone in three looks (a random one is shown).
+// Remains and grave, in three looks (a random one is shown): a cross-marked tombstone, a worn
+// headstone, and a sword left standing in a cairn of bones. Each stands on its base.
 constexpr const char* kGraveCross[] = {
     "......ww......",
     "......ww......",
@@ -72,6 +73,36 @@ constexpr const char* kGraveCross[] = {
     ".ggooooooooog.",
     "ggggGgggggGggg",
 };
+constexpr const char* kGraveHeadstone[] = {
+    "..............",
+    "..............",
+    ".....oooo.....",
+    "...oooooooo...",
+    "..oooooooooo..",
+    "..ooOOOOOOoo..",
+    "..oooooooooo..",
+    "..ooOOOOOooo..",
+    "..oooooooooo..",
+    "..oooOoooooo..",
+    "..oooooooooo..",
+    ".goooooooooog.",
+    "ggGgggggggGggg",
+};
+constexpr const char* kGraveCairn[] = {
+    "......yy......",
+    ".....yyyy.....",
+    "......ss......",
+    "......ss......",
+    "......ss......",
+    "......ss......",
+    "......ss......",
+    "....b.ss......",
+    "...bbbssbb....",
+    "..bbBbssbBbb..",
+    ".bbbbbbbbbbbb.",
+    ".bBbbbbBbbbbb.",
+    "gggggGgggggGgg",
+};
 
 }  // namespace
 
@@ -80,9 +111,14 @@ void paint_hero(SpriteSet& out) {
   for (int f = 0; f < 4; ++f) walk_frames.push_back(hero_frame(f));
   out.put(spr::s_hero_0, make_sprite(std::move(walk_frames), Origin{8, 23}));
 
-  Layer grave(16, 15);
-  grave.stamp(1, 1, kGraveCross);
-  out.put(spr::s_wall_0_1, make_sprite({render(grave)}, Origin{8, 14}));
+  std::vector<Image> graves;
+  for (Grid look : {Grid(kGraveCross), Grid(kGraveHeadstone), Grid(kGraveCairn)}) {
+    Layer grave(16, 15);
+    grave.stamp(1, 1, look);
+    graves.push_back(render(grave));
+  }
+  // A wall: what blocks is what the player sees.
+  out.put(spr::s_wall_0_1, make_sprite(std::move(graves), Origin{8, 14}, plat::MaskKind::Precise, true));
 }
 
 }  // namespace art

@@ -149,13 +149,14 @@ Image splash(const Image& hero) {
   draw_over(img, hero, hx, hy);
 
   // Eyes in the dark below the hill.
-  for (auto [x, y] : {std::pair{20, 97}, {38, 99}, {68, 96}, {92, 98}, {111, 95}, {30, 94}}) {
+  for (auto [x, dy] : {std::pair{20, 3}, {31, 6}, {76, 4}, {93, 7}, {108, 3}}) {
+    const int y = ground(x + 1) + dy;
     img.at(x, y) = kEyeRed;
     img.at(x + 2, y) = kEyeRed;
   }
 
   const Image name = title();
-  draw_over(img, name, (kSize - name.w) / 2, 100);
+  draw_over(img, name, (kSize - name.w) / 2, 102);
 
   // The edges sink into the black of the screen.
   for (int y = 0; y < kSize; ++y)

@@ -155,7 +155,8 @@ class OpenAlBackend final : public Audio::Backend {
   std::vector<ALuint> buffers_;  // by SoundId, 0 until first played
 };
 
-// Plain stereo panning without head-related filtering: what a top-down game wants.
+// Plain stereo panning without head-related filtering: what a top-down game wants. The output
+// limiter turns a crowd of loud sounds down smoothly instead of clipping them.
 std::unique_ptr<Audio::Backend> make_backend(ALCdevice* device, const ALCint* attributes, int rate, bool offline) {
   if (!device) return nullptr;
   ALCcontext* context = alcCreateContext(device, attributes);
@@ -175,7 +176,7 @@ std::unique_ptr<Audio::Backend> make_backend(ALCdevice* device, const ALCint* at
 std::unique_ptr<Audio::Backend> make_openal_device_backend() {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return nullptr;
-  const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+  const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   return make_backend(device, attributes, 0, false);
 }
 
@@ -186,7 +187,7 @@ std::unique_ptr<Audio::Backend> make_openal_offline_backend(int rate) {
   ALCdevice* device = open(nullptr);
   if (!device) return nullptr;
   const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, rate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+                               ALC_FREQUENCY, rate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   return make_backend(device, attributes, rate, true);
 }
 

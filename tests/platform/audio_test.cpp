@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -177,6 +178,17 @@ TEST(AudioOffline, EmittersPanFadeAndFree) {
   EXPECT_FALSE(a->is_playing(0));
   EXPECT_FALSE(a->emitter_exists(e));
   EXPECT_EQ(a->play_on(e, 0), plat::no_voice);
+}
+
+TEST(AudioOffline, ManyLoudSoundsAtOnceAreLimitedNotClipped) {
+  auto a = offline();
+  for (int k = 0; k < 8; ++k) a->play(k % 2 == 0 ? 0 : 2);  // eight full-scale tones in step
+  a->render(2400);
+  const std::vector<float> out = a->render(9600);
+  float peak = 0;
+  for (float v : out) peak = std::max(peak, std::abs(v));
+  EXPECT_LE(peak, 1.0f);
+  EXPECT_GT(rms(out).left, 0.3) << "still loud";
 }
 
 TEST(AudioOffline, FalloffModelNoneLeavesPositionalSoundsWhole) {

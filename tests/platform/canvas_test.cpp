@@ -1,0 +1,285 @@
+// Surfaces blend opacity as they blend colour; text measures what it draws; a small scene
+// composes to the same picture as its stored screenshot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/png.h"
+#include "tests/platform/platform_fixture.h"
+
+namespace {
+
+using test::PlatformTest;
+
+// ---- surfaces ---------------------------------------------------------------------------------
+
+TEST_F(PlatformTest, SurfaceBlendsApplyTheSameFactorsToOpacityAsToColour) {
+  struct Case {
+    const char* what;
+    plat::Blend blend;
+    plat::Colour start;
+    double start_alpha;
+    plat::Colour source;
+    double alpha;
+    double red, opacity;  // the red channel and the opacity afterwards
+  };
+  const Case cases[] = {
+      {"normal, half white over nothing", plat::Blend::Normal, plat::c_black, 0, plat::c_white, 0.5, 0.5, 0.25},
+      {"normal, half white over black", plat::Blend::Normal, plat::c_black, 1, plat::c_white, 0.5, 0.5, 0.75},
+      {"normal, opaque black over red", plat::Blend::Normal, 0x0000FF, 0.6, plat::c_black, 1, 0, 1},
+      {"subtract, opaque black clears the darkness", plat::Blend::Subtract, plat::c_black, 0.45, plat::c_black, 1, 0, 0},
+      {"subtract, half black halves it", plat::Blend::Subtract, plat::c_black, 0.45, plat::c_black, 0.5, 0, 0.225},
+      {"subtract, black keeps the colour", plat::Blend::Subtract, plat::c_white, 1, plat::c_black, 0.5, 1, 0.5},
+      {"add, a quarter white onto half black", plat::Blend::Add, plat::c_black, 0.5, plat::c_white, 0.25, 0.25, 0.5625},
+      {"add, capped at one", plat::Blend::Add, plat::c_white, 1, plat::c_white, 1, 1, 1},
+  };
+  const plat::SurfaceId s = rt.canvas->surface_create(4, 4);
+  ASSERT_TRUE(rt.canvas->surface_exists(s));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt.canvas->surface_clear(s, c.start, c.start_alpha);
+    rt.canvas->surface_target(s);
+    rt.canvas->set_blend(c.blend);
+    rt.canvas->rectangle(0, 0, 4, 4, c.source, c.alpha);
+    rt.canvas->set_blend(plat::Blend::Normal);
+    rt.canvas->surface_reset_target();
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const plat::Canvas::Point p = rt.canvas->surface_point(s, x, y);
+        EXPECT_NEAR(p.r, c.red, 1e-4);
+        EXPECT_NEAR(p.a, c.opacity, 1e-4);
+      }
+  }
+}
+
+TEST_F(PlatformTest, DarknessFilledEveryFrameSettlesAtFortyFivePercent) {
+  // A black fill at 0.45 over what the surface kept from the frame before, then the surface over
+  // a white world: opacity 0.45 * 0.45 + 0.55 * before, from nothing and from full darkness.
+  const plat::SurfaceId s = rt.canvas->surface_create(160, 90);
+  rt.canvas->view = {0, 0, 160, 90};
+  auto& p = rt.create<test::Painter>(0, 0);
+  p.on_draw = [&](test::Painter&) {
+    rt.canvas->rectangle(0, 0, 160, 90, plat::c_white);
+    rt.canvas->surface_target(s);
+    rt.canvas->rectangle(0, 0, 160, 90, plat::c_black, 0.45);
+    rt.canvas->surface_reset_target();
+    rt.canvas->surface_draw(s, 0, 0, 160, 90);
+  };
+  struct Start {
+    double opacity;
+    std::vector<double> sequence;
+  };
+  const Start starts[] = {
+      {0, {0.2025, 0.3139, 0.3751, 0.4088, 0.4273}},
+      {1, {0.7525, 0.6164, 0.5415, 0.5003, 0.4777}},
+  };
+  for (const Start& st : starts) {
+    SCOPED_TRACE(st.opacity);
+    rt.canvas->surface_clear(s, plat::c_black, st.opacity);
+    for (double want : st.sequence) {
+      rt.run_frame();
+      EXPECT_NEAR(rt.canvas->surface_point(s, 80, 45).a, want, 1e-3);
+      // The white world shows through by what the darkness leaves.
+      EXPECT_NEAR(rt.canvas->screenshot().at(160, 90).r, 255 * (1 - want), 2.0);
+    }
+    for (int f = 0; f < 40; ++f) rt.run_frame();
+    EXPECT_NEAR(rt.canvas->surface_point(s, 0, 0).a, 0.45, 1e-4);
+    EXPECT_NEAR(rt.canvas->surface_point(s, 159, 89).a, 0.45, 1e-4);
+  }
+}
+
+// ---- text ---------------------------------------------------------------------------------------
+
+// The box of the pixels brighter than the background.
+struct Ink {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  bool any() const { return right >= left; }
+};
+Ink ink_of(const plat::Image& img) {
+  Ink k;
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x)
+      if (img.at(x, y).g > 60) {
+        k.left = std::min(k.left, x);
+        k.right = std::max(k.right, x);
+        k.top = std::min(k.top, y);
+        k.bottom = std::max(k.bottom, y);
+      }
+  return k;
+}
+
+TEST_F(PlatformTest, TextMeasuresLinesScaleAndWrapping) {
+  const plat::FontId f = rt.canvas->font_add(20);
+  auto width = [&](const char* s, plat::TextStyle st) { return rt.canvas->text_width(s, st); };
+  auto height = [&](const char* s, plat::TextStyle st) { return rt.canvas->text_height(s, st); };
+  const plat::TextStyle one{.font = f};
+  EXPECT_EQ(width("", one), 0);
+  const double hello = width("Hello", one), line = height("Hello", one);
+  EXPECT_GT(hello, 30);
+  EXPECT_LT(hello, 80);
+  EXPECT_GE(line, 20);
+  EXPECT_LT(line, 30);
+  EXPECT_NEAR(width("HelloHello", one), 2 * hello, 2);
+  // Lines end at a line break; the widest line is the width.
+  EXPECT_EQ(height("Hello\nHello\nHi", one), 3 * line);
+  EXPECT_EQ(width("Hi\nHello\nHi", one), hello);
+  // Glyphs are made at the drawn size, so a scaled text measures close to, not exactly, a multiple.
+  EXPECT_NEAR(width("Hello", {.font = f, .scale = 2}), 2 * hello, 0.06 * 2 * hello);
+  EXPECT_NEAR(height("Hello", {.font = f, .scale = 0.5}), line / 2, 2);
+  // Wrapping breaks between words to stay within the width, never inside a word.
+  const char* words = "The crowd closes in from every side";
+  const double flat = width(words, one);
+  const plat::TextStyle wrapped{.font = f, .wrap_width = 120};
+  EXPECT_LE(width(words, wrapped), 120);
+  EXPECT_GE(height(words, wrapped), std::ceil(flat / 120) * line);
+  EXPECT_EQ(width("Unbreakable", {.font = f, .wrap_width = 10}), width("Unbreakable", one));
+  // Every language of the game measures as letters, not as one replacement mark each.
+  for (const char* s : {"Привет, мир", "¡Año pequeño!", "It’s here"}) {
+    SCOPED_TRACE(s);
+    EXPECT_GT(width(s, one), 40);
+    EXPECT_EQ(height(s, one), line);
+  }
+}
+
+TEST_F(PlatformTest, DrawnTextFillsItsMeasuredBoxByItsAlignment) {
+  const plat::FontId f = rt.canvas->font_add(16);
+  struct Case {
+    plat::HAlign h;
+    plat::VAlign v;
+    double scale;
+  };
+  const Case cases[] = {{plat::HAlign::Left, plat::VAlign::Top, 1},
+                        {plat::HAlign::Center, plat::VAlign::Middle, 1},
+                        {plat::HAlign::Right, plat::VAlign::Bottom, 1},
+                        {plat::HAlign::Center, plat::VAlign::Middle, 2.5}};
+  auto& p = rt.create<test::Painter>(0, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    const plat::TextStyle st{.font = f, .scale = c.scale, .halign = c.h, .valign = c.v};
+    const double x = 160, y = 90;
+    p.on_gui = [&](test::Painter&) { rt.canvas->text(x, y, "Grimvale", st); };
+    rt.run_frame();
+    const Ink ink = ink_of(rt.canvas->screenshot());
+    ASSERT_TRUE(ink.any());
+    const double w = rt.canvas->text_width("Grimvale", st), h = rt.canvas->text_height("Grimvale", st);
+    const double left = c.h == plat::HAlign::Left ? x : c.h == plat::HAlign::Center ? x - w / 2 : x - w;
+    const double top = c.v == plat::VAlign::Top ? y : c.v == plat::VAlign::Middle ? y - h / 2 : y - h;
+    EXPECT_GE(ink.left, left - 1);
+    EXPECT_LE(ink.right, left + w + 1);
+    EXPECT_GE(ink.top, top - 1);
+    EXPECT_LE(ink.bottom, top + h + 1);
+    EXPECT_GE(ink.right - ink.left + 1, 0.85 * w);  // the letters fill the width
+    EXPECT_GE(ink.bottom - ink.top + 1, 0.55 * h);  // capitals and the descender of g
+  }
+}
+
+// ---- the golden scene ---------------------------------------------------------------------------
+
+// An arrow pointing right with a dark outline, so that mirroring and turning show.
+plat::SpriteId arrow(plat::Runtime& rt) {
+  plat::Sprite s;
+  plat::Image img(16, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool shaft = x < 9 && y >= 4 && y < 8;
+      const bool head = x >= 9 && std::abs(y - 5.5) < (16 - x) * 0.8;
+      if (shaft || head) img.at(x, y) = plat::Rgba{240, 200, 60, 255};
+    }
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (img.at(x, y).a && (x == 0 || y == 0 || x == 15 || y == 11 || !img.at(x - 1, y).a || !img.at(x + 1, y).a ||
+                             !img.at(x, y - 1).a || !img.at(x, y + 1).a))
+        img.at(x, y) = plat::Rgba{60, 30, 20, 255};
+  s.frames.push_back(img);
+  s.xorigin = 8;
+  s.yorigin = 6;
+  return rt.sprites.add(std::move(s));
+}
+
+plat::SpriteId tiles(plat::Runtime& rt) {
+  plat::Sprite s;
+  for (int k = 0; k < 3; ++k) {
+    plat::Image img(16, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const auto shade = static_cast<std::uint8_t>(40 + k * 18 + ((x * 7 + y * 3) % 5) * 3);
+        img.at(x, y) = plat::Rgba{static_cast<std::uint8_t>(shade / 2), shade, static_cast<std::uint8_t>(shade / 3), 255};
+      }
+    s.frames.push_back(img);
+  }
+  return rt.sprites.add(std::move(s));
+}
+
+TEST_F(PlatformTest, ASmallSceneMatchesItsStoredScreenshot) {
+  const auto pointer = arrow(rt);
+  const auto ground = tiles(rt);
+  const auto layer = rt.canvas->tile_layer_create(1000, ground, 12, 8);
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 12; ++c) rt.canvas->tile_set(layer, c, r, 1 + (c + r) % 2 + (c * r == 6 ? 1 : 0));
+  const plat::SurfaceId dark = rt.canvas->surface_create(160, 90);
+  const plat::FontId font = rt.canvas->font_add(14, true);
+  rt.canvas->view = {0, 0, 160, 90};
+  auto& p = rt.create<test::Painter>(0, 0);
+  p.on_draw = [&](test::Painter&) {
+    rt.canvas->sprite(pointer, 0, 30, 25);
+    rt.canvas->sprite(pointer, 0, 30, 45, -1, 1);                       // mirrored
+    rt.canvas->sprite(pointer, 0, 60, 35, 2, 2, 45);                    // doubled and turned up-right
+    rt.canvas->sprite(pointer, 0, 95, 35, 1, 1, 0, 0xFF8040, 0.5);      // tinted blue, half seen
+    rt.canvas->circle(120, 30, 10, 0x3030D0);
+    rt.canvas->circle(120, 30, 14, plat::c_white, 1, true, 1.5);
+    rt.canvas->ellipse(100, 55, 140, 70, 0x40C040, 0.7);
+    rt.canvas->triangle(10, 80, 30, 60, 50, 80, 0xC0C0C0);
+    rt.canvas->line(55, 60, 90, 85, 3, 0x00FFFF);
+    rt.canvas->round_rectangle(60, 62, 95, 80, 5, 0x804080, 1, true, 2);
+    // The darkness with a light hole, as the battle draws it.
+    rt.canvas->surface_target(dark);
+    rt.canvas->surface_clear(dark, plat::c_black, 0.45);
+    rt.canvas->set_blend(plat::Blend::Subtract);
+    rt.canvas->circle(120, 30, 22, plat::c_black, 1);
+    rt.canvas->set_blend(plat::Blend::Normal);
+    rt.canvas->surface_reset_target();
+    rt.canvas->surface_draw(dark, 0, 0, 160, 90);
+  };
+  p.on_gui = [&](test::Painter&) {
+    rt.canvas->round_rectangle(8, 140, 312, 174, 8, 0x302020, 0.85);
+    rt.canvas->rectangle(16, 148, 16 + 150, 156, 0x00C000);
+    rt.canvas->rectangle(16, 148, 16 + 200, 156, plat::c_white, 1, true, 1);
+    rt.canvas->sprite_stretched(pointer, 0, 250, 144, 48, 24, 0xFFFFFF, 1);
+    rt.canvas->text(160, 4, "Привет ¡Año! It’s 12:34", {.font = font, .halign = plat::HAlign::Center,
+                                                        .outline = 1});
+  };
+  rt.run_frame();
+  const plat::Image shot = rt.canvas->screenshot();
+  ASSERT_EQ(shot.w, 320);
+
+  const std::string golden = (std::filesystem::path(__FILE__).parent_path() / "golden_small_scene.png").string();
+  if (const char* update = std::getenv("GRIMVALE_UPDATE_GOLDEN"); update && *update == '1') {
+    ASSERT_TRUE(plat::write_png(shot, golden));
+    GTEST_SKIP() << "wrote " << golden;
+  }
+  const plat::Image want = plat::read_png(golden);
+  ASSERT_EQ(want.w, shot.w) << "no stored screenshot at " << golden << " (GRIMVALE_UPDATE_GOLDEN=1 writes it)";
+  ASSERT_EQ(want.h, shot.h);
+  // Fonts may hint a little differently between library versions: a few pixels may differ,
+  // and those only a little on average.
+  int off = 0;
+  long long total = 0;
+  for (std::size_t k = 0; k < shot.px.size(); ++k) {
+    const plat::Rgba a = shot.px[k], b = want.px[k];
+    const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    total += d;
+    if (d > 24) ++off;
+  }
+  const double share = static_cast<double>(off) / static_cast<double>(shot.px.size());
+  if (share > 0.004 || total > 2 * static_cast<long long>(shot.px.size())) {
+    const std::string got = (std::filesystem::temp_directory_path() / "grimvale_small_scene_got.png").string();
+    plat::write_png(shot, got);
+    ADD_FAILURE() << off << " pixels differ (" << share * 100 << " %); this frame is in " << got;
+  }
+}
+
+}  // namespace

@@ -15,6 +15,7 @@ double ratio_or(double last, int width, int height) {
 }  // namespace
 
 void o_settings::create(Game& g) {
+  g.rt.display.set_fullscreen(true);
   _window_koef = ratio_or(_window_koef, g.rt.display.display_w, g.rt.display.display_h);
 }
 

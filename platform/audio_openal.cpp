@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/audio_backend.h"
@@ -22,6 +23,11 @@ class OpenAlBackend final : public Audio::Backend {
     alGenSources(Audio::kVoices, sources_);
     float_samples_ = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
     alDistanceModel(AL_NONE);
+    // Sounds are played up to five times faster: a windowed-sinc resampler filters what would
+    // rise past hearing, where the default linear one folds it back as a hiss.
+    const ALint resampler = sinc_resampler();
+    if (resampler >= 0)
+      for (ALuint s : sources_) alSourcei(s, AL_SOURCE_RESAMPLER_SOFT, resampler);
   }
 
   ~OpenAlBackend() override {
@@ -101,6 +107,18 @@ class OpenAlBackend final : public Audio::Backend {
 
  private:
   static ALfloat f(double v) { return static_cast<ALfloat>(v); }
+
+  static ALint sinc_resampler() {
+    if (alIsExtensionPresent("AL_SOFT_source_resampler") != AL_TRUE) return -1;
+    auto name_of = reinterpret_cast<LPALGETSTRINGISOFT>(alGetProcAddress("alGetStringiSOFT"));
+    if (!name_of) return -1;
+    const ALint n = alGetInteger(AL_NUM_RESAMPLERS_SOFT);
+    for (ALint k = 0; k < n; ++k) {
+      const ALchar* name = name_of(AL_RESAMPLER_NAME_SOFT, k);
+      if (name && std::strstr(name, "Sinc")) return k;  // the first is the cheaper one
+    }
+    return -1;
+  }
 
   void current() const {
     if (alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);

@@ -15,13 +15,14 @@ namespace {
 constexpr int kRate = 48000;
 
 // Test sounds at full scale: 0 a 1 s sine at 440 Hz, 1 a 0.5 s sine at 1000 Hz, 2 a 4 s sine
-// at 440 Hz.
+// at 440 Hz, 3 a 1 s sine at 15 kHz.
 class ToneLibrary : public plat::SoundLibrary {
  public:
   ToneLibrary() {
     clips_.push_back(tone(440, 1.0));
     clips_.push_back(tone(1000, 0.5));
     clips_.push_back(tone(440, 4.0));
+    clips_.push_back(tone(15000, 1.0));
   }
   int size() const override { return static_cast<int>(clips_.size()); }
   double seconds(plat::SoundId id) const override { return clips_[static_cast<std::size_t>(id)].seconds(); }
@@ -110,6 +111,20 @@ TEST(AudioOffline, PitchChangesTheRenderedFrequencyAndTheLength) {
     a->render(static_cast<int>(kRate / pitch * 0.1));
     EXPECT_FALSE(a->voice_playing(v)) << "pitch " << pitch;
   }
+}
+
+// A 15 kHz tone sped up 2.6 times would be 39 kHz: above hearing, so nothing is heard (a
+// resampler that folded it back would sound a 9 kHz whistle).
+TEST(AudioOffline, SpeedingUpPastHearingFiltersInsteadOfFolding) {
+  auto plain = offline();
+  plain->play(3);
+  plain->render(2400);
+  const double level = rms(plain->render(4800)).left;
+  ASSERT_GT(level, 0.3);
+  auto fast = offline();
+  fast->play(3, {.pitch = 2.6});
+  fast->render(2400);
+  EXPECT_LT(rms(fast->render(4800)).left, level * 0.05);
 }
 
 TEST(AudioOffline, LoopedMusicChangesPitchWhilePlaying) {

@@ -2,6 +2,7 @@
 // time, with frames and origins the game can rely on, and art that survives the game's tints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -108,6 +109,18 @@ TEST(Sprites, FramesMasksAndOriginsFit) {
     EXPECT_LE(s->xorigin, s->width());
     EXPECT_GE(s->yorigin, 0);
     EXPECT_LE(s->yorigin, s->height());
+    // Every mask touches something and lies inside the frame.
+    ASSERT_FALSE(s->masks.empty());
+    for (const plat::Mask& m : s->masks) {
+      ASSERT_FALSE(m.empty());
+      EXPECT_GE(m.left, 0);
+      EXPECT_GE(m.top, 0);
+      EXPECT_LT(m.right, s->width());
+      EXPECT_LT(m.bottom, s->height());
+      if (m.kind == plat::MaskKind::Precise) {
+        EXPECT_GT(std::count(m.bits.begin(), m.bits.end(), 1), 0);
+      }
+    }
     // No empty margin beyond the outline: the hit box is the box of the opaque texels. HUD icons
     // are drawn into squares of the screen instead, so they may be padded to a square.
     if (s->name.rfind("s_hud_", 0) == 0) continue;

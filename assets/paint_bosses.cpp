@@ -30,12 +30,18 @@ Image observer() {
   return render(l, Light{2});
 }
 
-// A tentacle piece: its origin at the left end, it reaches right toward the previous piece.
-constexpr const char* kTentacle[] = {
-    "mmmmmmmmm.",
-    "MmmMmmMmmm",
-    ".b..b..b..",
-};
+// A tentacle piece: its origin at the left end, it reaches right toward the previous piece
+// (nearer the eye). The chain tapers by drawing its pieces smaller outward, and each piece
+// overlaps the next by a third, so a piece is of even girth with rounded ends; a row of pale
+// suckers runs along its underside.
+Image tentacle() {
+  Layer l(16, 7);
+  l.ellipse(7.5, 3.5, 6.6, 2.6, Ink::mat(mauve));
+  l.rect(3, 1, 9, 5, Ink::mat(mauve));
+  for (int x = 3; x <= 12; x += 3) l.put(x, 5, Ink::mat(bone));
+  l.line(2, 4, 12, 4, Ink::mat(mauve, 1));  // the underside's fold
+  return render(l, Light{1});
+}
 
 // ---- The Worm ----------------------------------------------------------------------------------
 // Facing right and symmetric about its long axis (the game turns it and mirrors it).
@@ -183,9 +189,7 @@ void paint_bosses(SpriteSet& out) {
   const Image eye = observer();
   out.put(spr::s_mega_0_0, make_sprite({eye}, Origin{12, 12.5}, kShape));
   out.put(spr::s_mega_0_2, make_sprite({eye}, Origin{12, 12.5}, kShape));
-  Layer tentacle(12, 5);
-  tentacle.stamp(1, 1, kTentacle);
-  out.put(spr::s_mega_0_1, make_sprite({render(tentacle)}, Origin{1, 2.5}, kShape));
+  out.put(spr::s_mega_0_1, make_sprite({tentacle()}, Origin{1, 3.5}, kShape));
 
   const Image head = worm_head();
   out.put(spr::s_mega_1_0, make_sprite({head}, Origin{10, 8.5}, kShape));

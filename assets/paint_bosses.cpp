@@ -199,8 +199,7 @@ void paint_bosses(SpriteSet& out) {
   out.put(spr::s_mega_1_1, make_sprite({whole}, Origin{4.5, 7.5}, kShape));
   out.put(spr::s_mega_1_4, make_sprite({whole}, Origin{4.5, 7.5}, kShape));
 
-  std::vector<Image> robe;
-  for (int f = 0; f < 4; ++f) robe.push_back(cultist(f));
+  std::vector<Image> robe = each_frame(4, cultist);
   const Origin feet = Origin::feet(robe[0]);
   out.put(spr::s_mega_2_0, make_sprite({robe[0]}, feet, kShape));
   out.put(spr::s_mega_2_1, make_sprite({robe[0]}, feet, kShape));

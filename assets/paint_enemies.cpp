@@ -1040,8 +1040,7 @@ constexpr Kind kKinds[] = {
 
 void paint_enemies(SpriteSet& out) {
   for (const Kind& k : kKinds) {
-    std::vector<Image> walk;
-    for (int f = 0; f < 4; ++f) walk.push_back(k.paint(f));
+    std::vector<Image> walk = each_frame(4, k.paint);
     const Origin feet = Origin::feet(walk[0]);
     out.put(k.sprite, make_sprite(std::move(walk), feet));
   }

@@ -107,9 +107,7 @@ constexpr const char* kGraveCairn[] = {
 }  // namespace
 
 void paint_hero(SpriteSet& out) {
-  std::vector<Image> walk_frames;
-  for (int f = 0; f < 4; ++f) walk_frames.push_back(hero_frame(f));
-  out.put(spr::s_hero_0, make_sprite(std::move(walk_frames), Origin{8, 23}));
+  out.put(spr::s_hero_0, make_sprite(each_frame(4, hero_frame), Origin{8, 23}));
 
   std::vector<Image> graves;
   for (Grid look : {Grid(kGraveCross), Grid(kGraveHeadstone), Grid(kGraveCairn)}) {

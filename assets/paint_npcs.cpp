@@ -23,13 +23,6 @@ void standing(Layer& l, Grid rows, int waist, int f, const Legend& legend = stan
   l.stamp(0, breath(f), rows.first(static_cast<std::size_t>(waist)), legend);
 }
 
-template <class Paint>
-std::vector<Image> each_frame(int n, Paint paint) {
-  std::vector<Image> out;
-  for (int f = 0; f < n; ++f) out.push_back(paint(f));
-  return out;
-}
-
 // ---- the trader: a hunched pedlar in a purple coat under a pack of wares, holding out a coin -------------------
 constexpr const char* kTrader[] = {
     "................",

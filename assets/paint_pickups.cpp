@@ -184,13 +184,6 @@ Image rune(int kind) {
   return render(l);
 }
 
-template <class Paint>
-std::vector<Image> each_frame(int n, Paint paint) {
-  std::vector<Image> out;
-  for (int f = 0; f < n; ++f) out.push_back(paint(f));
-  return out;
-}
-
 }  // namespace
 
 void paint_pickups(SpriteSet& out) {

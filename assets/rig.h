@@ -56,4 +56,12 @@ std::vector<Image> frames(int w, int h, int count, Paint paint, const Light& lig
   return out;
 }
 
+// The n frames paint(0) .. paint(n - 1) of a sprite painted one finished image at a time.
+template <class Paint>
+std::vector<Image> each_frame(int n, Paint paint) {
+  std::vector<Image> out;
+  for (int f = 0; f < n; ++f) out.push_back(paint(f));
+  return out;
+}
+
 }  // namespace art

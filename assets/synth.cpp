@@ -102,7 +102,9 @@ std::vector<float> render(const Tone& tone) {
     switch (t.wave) {
       case Wave::Square: {
         const double duty = std::clamp(t.duty + t.duty_slide * time, 0.05, 0.95);
-        v = (phase < duty ? 1.0 : -1.0) + blep(phase, dt) - blep(std::fmod(phase + 1 - duty, 1.0), dt);
+        // Less the mean of a narrow pulse, so a narrow square carries no offset into the mix.
+        v = (phase < duty ? 1.0 : -1.0) + blep(phase, dt) - blep(std::fmod(phase + 1 - duty, 1.0), dt) -
+            (2 * duty - 1);
         break;
       }
       case Wave::Saw: v = 2 * phase - 1 - blep(phase, dt); break;

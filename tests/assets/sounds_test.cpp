@@ -80,6 +80,9 @@ TEST(Sounds, EveryEffectIsMadeToItsLengthLoudWithoutClippingOrClicks) {
     EXPECT_TRUE(std::all_of(c.samples.begin(), c.samples.end(), [](float v) { return std::isfinite(v); })) << name;
     EXPECT_GE(peak(c.samples), 0.4) << name;
     EXPECT_LE(peak(c.samples), 0.8) << name << ": room for a few at once";
+    double mean = 0;
+    for (float v : c.samples) mean += v;
+    EXPECT_LT(std::abs(mean / static_cast<double>(c.samples.size())), 0.01) << name << " is off centre";
     EXPECT_LT(std::abs(c.samples.front()), 1e-3) << name << " starts with a click";
     EXPECT_LT(std::abs(c.samples.back()), 1e-3) << name << " ends with a click";
     EXPECT_EQ(sfx::make_sound(id).samples, c.samples) << name << " is made the same every time";

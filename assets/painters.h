@@ -11,5 +11,10 @@ void paint_pickups(SpriteSet& out);
 void paint_npcs(SpriteSet& out);
 void paint_effects(SpriteSet& out);
 void paint_splash(SpriteSet& out);
+void paint_walls(SpriteSet& out);
+void paint_ground(SpriteSet& out);
+void paint_previews(SpriteSet& out);  // after the ground and every wall
+void paint_icons(SpriteSet& out);
+void paint_hud(SpriteSet& out);
 
 }  // namespace art

@@ -4,7 +4,8 @@
 //
 //   grimvale-contact-sheet OUT_DIR [--zoom N] [--only PREFIX]   writes the sheets
 //   grimvale-contact-sheet --hashes                              prints "name fingerprint" per painted sprite
-// Families of fewer than three sprites share sheet_misc.png.
+// Families of fewer than three sprites share sheet_misc.png. sheet_grounds.png lays each map's
+// tiles in a field about the size of the battle view, with its walls standing on it, at 2x.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ground.h"
+#include "assets/names.h"
 #include "assets/sprite_set.h"
 #include "core/game.h"
 #include "platform/png.h"
@@ -139,6 +142,42 @@ Image sheet(const std::vector<const plat::Sprite*>& sprites) {
   return img;
 }
 
+// Each map's ground as the battle shows it: tiles drawn as the ground draws them (4 and 5 three
+// times as often as the others), walls on some cells, mirrored at random, the deeper first.
+Image grounds(const plat::Sprites& registry) {
+  constexpr int kCols = 12, kRows = 7, kCell = art::kTileSize, kZ = 2;
+  constexpr int kFieldW = kCols * kCell, kFieldH = kRows * kCell;
+  constexpr int kPerRow = 3;
+  Image img(kPad + kPerRow * (kFieldW * kZ + kPad), kPad + (art::kMapCount + kPerRow - 1) / kPerRow * (kFieldH * kZ + 16 + kPad));
+  fill(img, 0, 0, img.w, img.h, kSheet);
+  for (int map = 0; map < art::kMapCount; ++map) {
+    Image field(kFieldW, kFieldH);
+    const plat::Sprite& tiles = registry.get(spr::s_tileset_0 + map);
+    constexpr int kDraw[] = {1, 2, 3, 4, 5, 4, 5, 4, 5, 6, 7};
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kCols; ++c) {
+        const int t = kDraw[art::hash(c, r, 7u + static_cast<std::uint32_t>(map)) % 11u];
+        art::draw_over(field, tiles.frames[static_cast<std::size_t>(t) % tiles.frames.size()], c * kCell, r * kCell);
+      }
+    for (int r = 0; r < kRows + 1; ++r)
+      for (int c = 0; c < kCols; ++c) {
+        const std::uint32_t h = art::hash(c, r, 99u + static_cast<std::uint32_t>(map));
+        if (h % 6u != 0u) continue;
+        const plat::Sprite& wall = registry.get(art::first_wall_of(map) + static_cast<int>((h >> 4) % static_cast<std::uint32_t>(art::wall_looks_of(map))));
+        const Image& f = wall.frames[(h >> 8) % wall.frames.size()];
+        const bool mirror = (h >> 12) & 1u;
+        const int x = c * kCell + static_cast<int>((h >> 16) % 32u), y = r * kCell + static_cast<int>((h >> 21) % 32u);
+        art::draw_over(field, mirror ? art::flipped_x(f) : f, x - static_cast<int>(mirror ? f.w - 1 - wall.xorigin : wall.xorigin),
+                       y - static_cast<int>(wall.yorigin));
+      }
+    const int ox = kPad + map % kPerRow * (kFieldW * kZ + kPad), oy = kPad + map / kPerRow * (kFieldH * kZ + 16 + kPad);
+    text(img, ox, oy, "map " + std::to_string(map), kText);
+    for (int y = 0; y < kFieldH; ++y)
+      for (int x = 0; x < kFieldW; ++x) fill(img, ox + x * kZ, oy + 16 + y * kZ, kZ, kZ, field.at(x, y));
+  }
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,6 +237,8 @@ int main(int argc, char** argv) {
       ++failures;
     }
   }
+  if (std::string("s_tileset").rfind(only, 0) == 0 && !plat::write_png(grounds(registry), (out / "sheet_grounds.png").string()))
+    ++failures;
   std::printf("%zu sheets in %s\n", families.size(), out.string().c_str());
   return failures ? 1 : 0;
 }

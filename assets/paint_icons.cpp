@@ -1,0 +1,6 @@
+#include "assets/names.h"
+#include "assets/painters.h"
+
+namespace art {
+void paint_icons(SpriteSet&) {}
+}  // namespace art

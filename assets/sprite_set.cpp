@@ -21,8 +21,8 @@ std::shared_ptr<const plat::Sprite> SpriteSet::shared(plat::SpriteId id) const {
 
 SpriteSet paint_all() {
   SpriteSet set;
-  for (auto painter : {paint_hero, paint_enemies, paint_bosses, paint_pickups, paint_npcs, paint_effects, paint_splash,
-                        paint_walls, paint_ground, paint_previews, paint_icons, paint_hud})
+  for (auto painter : {paint_hero, paint_enemies, paint_bosses, paint_pickups, paint_npcs, paint_effects, paint_weapons,
+                        paint_splash, paint_walls, paint_ground, paint_previews, paint_icons, paint_hud})
     painter(set);
   return set;
 }

@@ -1,0 +1,45 @@
+#include "weapons/fired/fired_weapon.h"
+
+#include "core/game.h"
+#include "core/scr_view.h"
+#include "weapons/weapon_rules.h"
+#include "world/o_player.h"
+
+void fired_setup(Game& g, WeaponObject& w, const FiredWeapon& f) {
+  const double s = f.k * weapon_size(g, f.row);
+  w.image_xscale = w.image_yscale = s;
+
+  w._dmg_base = f.base_damage * g._dmg_up;
+  w._dmg = w._dmg_base * damage_factor(g, f.row);
+
+  w._count = 0;
+  w._count_max = 0;
+  w._alarm[kChainTimer] = f.chain_s * 30;
+  w._alarm_max[kLifeTimer] = f.life_s * 30;
+  w._alarm[kLifeTimer] = w._alarm_max[kLifeTimer];
+  w._list_enemy_done.clear();
+}
+
+bool fired_end_test(Game& g, WeaponObject& w, bool or_view) {
+  const bool ends = w._alarm.ran_out(kLifeTimer) || (or_view && !scr_in_view_64(g, w.x, w.y));
+  if (ends) w.instance_destroy();
+  return ends;
+}
+
+WeaponObject* fired_chain_test(Game& g, WeaponObject& w) {
+  if (!w._alarm.ran_out(kChainTimer)) return nullptr;
+  w._alarm[kChainTimer] = kNoChain * 30;
+  w._count += 1;
+  if (!num_lt(w._count, w._count_max)) return nullptr;
+  const plat::Instance* player = g.rt.first<o_player>();
+  const double x = player ? player->x : w.x, y = player ? player->y : w.y;
+  auto& copy = static_cast<WeaponObject&>(g.rt.instance_create(x, y, w.depth, w.object_index));
+  copy._count = w._count;
+  copy._count_max = w._count_max;
+  return &copy;
+}
+
+double life_fraction(const WeaponObject& w) {
+  const double full = w._alarm_max[kLifeTimer];
+  return full > 0 ? w._alarm[kLifeTimer] / full : 0;
+}

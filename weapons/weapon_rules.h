@@ -1,0 +1,54 @@
+#pragma once
+// What every weapon object reads and does the same way, fired or persistent: its row's size,
+// count and cooldown ratio, the aim rules, glows and particle bursts.
+#include "platform/collision.h"
+#include "platform/types.h"
+
+class Game;
+class o_enemy;
+namespace plat {
+class Instance;
+}
+
+struct WorldPoint {
+  double x = 0, y = 0;
+};
+
+// ---- the weapon's row, read live --------------------------------------------------------------
+// buff_scale x the row's scale.
+double weapon_size(const Game& g, int row);
+// The row's count + buff_count.
+int weapon_count(const Game& g, int row);
+// period_base / period / buff_cooldown: 1 at the start of a run, rising with cooldown upgrades.
+double cooldown_ratio(const Game& g, int row);
+// The row's damage x buff_damage: what _dmg_base is multiplied by.
+double damage_factor(const Game& g, int row);
+
+// ---- aim rules --------------------------------------------------------------------------------
+// Toward the enemy nearest a point jittered about the player (50 px across x, 30 px along y);
+// a random direction when there is no enemy.
+double aim_jittered_nearest(Game& g, const plat::Instance& from);
+// The player's facing: the direction the joystick or the mouse last gave it.
+double aim_player_facing(const Game& g);
+// One live enemy, chosen uniformly; nullptr when there is none.
+o_enemy* aim_random_enemy(Game& g);
+// A uniform point of one of the four edges of the view, the edge drawn first (top or bottom
+// with chance 1/2, else left or right).
+WorldPoint view_border_point(Game& g);
+
+// ---- drawing ----------------------------------------------------------------------------------
+// The soft light centred on a point, unrotated, diameter px across, tinted.
+void draw_glow(Game& g, double x, double y, double diameter, plat::Colour colour, double alpha);
+
+// ---- particles --------------------------------------------------------------------------------
+// The shared systems: 0 over the actors, 1 at ground level.
+inline constexpr int kSystemAbove = 0;
+inline constexpr int kSystemGround = 1;
+// A count written as a product stands for its whole part.
+int particle_count(double n);
+// n particles of a type, each at its own uniform point of the instance's bounding box.
+void burst_in_box(Game& g, int system, const plat::Instance& self, int type, double n,
+                  plat::Colour tint = plat::c_white);
+// n particles spread uniformly over the disc of radius r about (x, y).
+void burst_in_disc(Game& g, int system, double x, double y, double r, int type, double n,
+                   plat::Colour tint = plat::c_white);

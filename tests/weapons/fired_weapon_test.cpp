@@ -6,7 +6,10 @@
 #include <map>
 
 #include "tests/weapons/battle.h"
+#include "platform/canvas.h"
+#include "platform/math.h"
 #include "weapons/fired/fired_weapon.h"
+#include "weapons/weapon_rules.h"
 
 namespace {
 
@@ -194,6 +197,41 @@ TEST_F(FiredWeapons, UpgradesReachTheBoltsFiredAfterThemNotThoseInFlight) {
   auto& later = battle.fire<o_dmg_area_3>(3);
   EXPECT_DOUBLE_EQ(later._dmg, 2 * burn);
   EXPECT_DOUBLE_EQ(later.image_xscale, 1.5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FiredWeapons, AimRules) {
+  const double px = battle.player().x, py = battle.player().y;
+  // No enemy: any direction; every draw is still a direction.
+  for (int k = 0; k < 20; ++k) {
+    const double d = aim_jittered_nearest(g, battle.player());
+    EXPECT_GE(d, 0);
+    EXPECT_LT(d, 360);
+  }
+  EXPECT_EQ(aim_random_enemy(g), nullptr);
+  // The nearest to the jittered point: a far enemy never wins against one beside the player.
+  battle.enemy(px + 300, py);
+  o_enemy& near = battle.enemy(px - 10, py - 100);
+  o_enemy& beside = battle.enemy(px, py + 20);
+  for (int k = 0; k < 20; ++k) {
+    const auto& bolt = battle.fire<o_dmg_area_2>(2);
+    EXPECT_NEAR(bolt.direction, plat::point_direction(bolt.x, bolt.y, beside.x, beside.y), 1e-9);
+  }
+  int picked_near = 0;
+  for (int k = 0; k < 60; ++k) picked_near += aim_random_enemy(g) == &near;
+  EXPECT_GT(picked_near, 5);
+  EXPECT_LT(picked_near, 40);
+  // A view-border point lies on one of the four edges of the view.
+  const plat::View& v = g.rt.canvas->view;
+  for (int k = 0; k < 40; ++k) {
+    const WorldPoint p = view_border_point(g);
+    const bool on_x_edge = (p.x == v.x || p.x == v.x + v.w) && p.y >= v.y && p.y <= v.y + v.h;
+    const bool on_y_edge = (p.y == v.y || p.y == v.y + v.h) && p.x >= v.x && p.x <= v.x + v.w;
+    EXPECT_TRUE(on_x_edge || on_y_edge) << p.x << ", " << p.y;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/o_enemy_ghost.h"
 
+#include "assets/names.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/scr_alarm.h"
@@ -10,13 +11,16 @@
 #include "world/o_player.h"
 
 void o_enemy_ghost::create(Game& g) {
-  // The ghost shows only through its hitbox.
+  // The ghost shows only through its hitbox. Until the spawner gives it its kind, it wears a
+  // ghost's look, so its hitbox has a mask from the start and the later members of a swarm are
+  // pushed out of the earlier ones instead of stacking on one point.
   visible = false;
+  sprite_index = spr::s_enemy_7;
   const o_player* player = g.rt.first<o_player>();
   _speed = 2 * (player ? player->_speed : o_player::kBaseSpeed) * g.buff[buff_speed];
 
   auto& hitbox = g.rt.create<o_enemy>(x, y, depth);
-  hitbox._mask_sprt_0 = hitbox._mask_sprt_1 = sprite_index;
+  hitbox.sprite_index = hitbox._mask_sprt_0 = hitbox._mask_sprt_1 = sprite_index;
   hitbox._parent = id;
   hitbox._is_dmg_area = 1;
   hitbox.image_speed = 0;  // a ghost keeps its first frame

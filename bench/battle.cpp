@@ -1,0 +1,102 @@
+// A battle at its peak: the spawner in minute 40 keeps every regular enemy the cap allows around
+// a character that cannot die, with Giants and a full ghost swarm crossing the view. Times the
+// world's frame (begin step, step, end step; nothing drawn) and, apart, the software drawing at
+// 1280 x 720, and counts the heap allocations of a warm world frame. With a file name as its
+// argument it also saves the last drawn frame there.
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "bench/bench.h"
+#include "core/game.h"
+#include "core/rooms.h"
+#include "platform/canvas.h"
+#include "world/o_enemy.h"
+#include "world/o_enemy_ghost.h"
+#include "world/o_player.h"
+#include "world/o_spawner.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};  // the benchmark's own counter, never read by the game
+}
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Peak {
+  Game g;
+  o_player* hero = nullptr;
+  o_spawner* spawner = nullptr;
+
+  explicit Peak(const std::string& dir) : g(GameConfig{.seed = 7, .save_dir = dir, .headless = true}) {
+    g.rt.drawing_enabled = false;
+    g.rt.start();
+    for (int f = 0; f < 90; ++f) g.rt.run_frame();
+    g.rt.room_goto(room::r_game);
+    g.rt.run_frame();
+    hero = g.rt.first<o_player>();
+    spawner = g.rt.first<o_spawner>();
+    spawner->_time = 40 * o_spawner::kFramesPerMinute;  // the largest cap and swarms
+    spawner->_boss_count = 2;                              // Giants 2 to 4 are owed
+    for (int f = 0; f < 600; ++f) frame();
+  }
+  // One frame of the battle; the swarm is renewed whenever it has crossed.
+  void frame() {
+    hero->_hp = hero->_hp_max = 1e12;
+    if (g.rt.count(obj::o_enemy_ghost) == 0) spawner->_alarm[1] = 0;
+    spawner->_mega_array[0].spawned = spawner->_mega_array[1].spawned = spawner->_mega_array[2].spawned = 1;
+    g.rt.run_frame();
+  }
+  int giants() {
+    int n = 0;
+    g.rt.each<o_enemy>([&](o_enemy& e) { n += truth(e._boss) ? 1 : 0; });
+    return n;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto dir = std::filesystem::temp_directory_path() / "grimvale_bench_battle";
+  std::filesystem::create_directories(dir);
+  Peak peak(dir.string());
+  Game& g = peak.g;
+
+  // Wait for a swarm in full flight over the crowd.
+  for (int f = 0; f < 300 && g.rt.count(obj::o_enemy_ghost) < 45; ++f) peak.frame();
+  const int enemies = g.rt.count(obj::o_enemy), ghosts = g.rt.count(obj::o_enemy_ghost);
+  if (argc > 1) {  // a look at the crowd with the swarm half-way across: battle OUT.png
+    for (int f = 0; f < 30; ++f) peak.frame();
+    g.rt.drawing_enabled = true;
+    peak.frame();
+    g.rt.drawing_enabled = false;
+    g.rt.canvas->save_screenshot(argv[1]);
+  }
+
+  const long long before = g_allocations.load();
+  const int kCounted = 30;
+  for (int f = 0; f < kCounted; ++f) peak.frame();
+  const double allocs = static_cast<double>(g_allocations.load() - before) / kCounted;
+
+  const double world = bench::median_ms(60, [&] { peak.frame(); });
+  g.rt.drawing_enabled = true;
+  const double whole = bench::median_ms(30, [&] { peak.frame(); });
+  g.rt.drawing_enabled = false;
+
+  std::printf("battle peak: %d enemies (%d Giants), %d ghosts; %.1f heap allocations per world frame\n", enemies,
+              peak.giants(), ghosts, allocs);
+  std::printf("battle world step: %.3f ms per frame (target 2 ms)\n", world);
+  std::printf("battle drawing 1280x720: %.3f ms per frame (target 8 ms)\n", whole - world);
+  std::filesystem::remove_all(dir);
+  return 0;
+}

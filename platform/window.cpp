@@ -26,29 +26,7 @@ bool map_key(SDL_Keycode k, Key& out) {
   }
 }
 
-// The mouse is pointer 0; each finger takes the lowest free pointer from 1 up.
-struct Fingers {
-  SDL_FingerID id[Input::kPointers] = {};
-  bool used[Input::kPointers] = {};
-  int take(SDL_FingerID f) {
-    for (int i = 1; i < Input::kPointers; ++i)
-      if (used[i] && id[i] == f) return i;
-    for (int i = 1; i < Input::kPointers; ++i)
-      if (!used[i]) {
-        used[i] = true;
-        id[i] = f;
-        return i;
-      }
-    return -1;
-  }
-  int find(SDL_FingerID f) const {
-    for (int i = 1; i < Input::kPointers; ++i)
-      if (used[i] && id[i] == f) return i;
-    return -1;
-  }
-};
-
-void poll_events(Runtime& rt, SDL_Window* window, Fingers& fingers) {
+void poll_events(Runtime& rt, SDL_Window* window) {
   Input& in = rt.input;
   int w = 1, h = 1;
   SDL_GetWindowSize(window, &w, &h);
@@ -73,29 +51,26 @@ void poll_events(Runtime& rt, SDL_Window* window, Fingers& fingers) {
       }
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        if (e.button.button == SDL_BUTTON_LEFT) in.pointer_down(0, e.button.x, e.button.y);
+        if (e.button.button == SDL_BUTTON_LEFT) in.mouse_down(e.button.x, e.button.y);
         if (e.button.button == SDL_BUTTON_RIGHT) in.key_down(Key::Rmb);
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        if (e.button.button == SDL_BUTTON_LEFT) in.pointer_up(0, e.button.x, e.button.y);
+        if (e.button.button == SDL_BUTTON_LEFT) in.mouse_up(e.button.x, e.button.y);
         if (e.button.button == SDL_BUTTON_RIGHT) in.key_up(Key::Rmb);
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        in.pointer_move(0, e.motion.x, e.motion.y);
+        in.mouse_move(e.motion.x, e.motion.y);
         break;
       case SDL_FINGERDOWN:
-        if (int p = fingers.take(e.tfinger.fingerId); p > 0) in.pointer_down(p, e.tfinger.x * w, e.tfinger.y * h);
+        in.finger_down(e.tfinger.fingerId, e.tfinger.x * w, e.tfinger.y * h);
         break;
       case SDL_FINGERMOTION:
-        if (int p = fingers.find(e.tfinger.fingerId); p > 0) in.pointer_move(p, e.tfinger.x * w, e.tfinger.y * h);
+        in.finger_move(e.tfinger.fingerId, e.tfinger.x * w, e.tfinger.y * h);
         break;
       case SDL_FINGERUP:
-        if (int p = fingers.find(e.tfinger.fingerId); p > 0) {
-          in.pointer_up(p, e.tfinger.x * w, e.tfinger.y * h);
-          fingers.used[p] = false;
-        }
+        in.finger_up(e.tfinger.fingerId, e.tfinger.x * w, e.tfinger.y * h);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.release_all();
@@ -154,7 +129,6 @@ int run_window(Runtime& rt, const WindowConfig& config) {
   // Sound from the default device, or silence when there is none.
   rt.set_audio(Audio::device());
 
-  Fingers fingers;
   refresh_display(rt, window);
   rt.display.want_fullscreen = rt.display.fullscreen;
   rt.start();
@@ -164,7 +138,7 @@ int run_window(Runtime& rt, const WindowConfig& config) {
   auto next = clock::now();
   while (!rt.ended()) {
     rt.input.begin_frame();
-    poll_events(rt, window, fingers);
+    poll_events(rt, window);
     refresh_display(rt, window);
     rt.run_frame();
     apply_requests(rt, window);

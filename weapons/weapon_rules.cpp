@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "platform/canvas.h"
 #include "platform/math.h"
+#include "weapons/weapon_object.h"
 #include "world/o_enemy.h"
 #include "world/o_player.h"
 #include "world/scr_effects.h"
@@ -28,6 +29,15 @@ double cooldown_ratio(const Game& g, int row) {
 }
 
 double damage_factor(const Game& g, int row) { return row_of(g, row).damage * g.buff[buff_damage]; }
+
+WeaponObject& chain_successor(Game& g, const WeaponObject& w) {
+  const plat::Instance* player = g.rt.first<o_player>();
+  const double x = player ? player->x : w.x, y = player ? player->y : w.y;
+  auto& next = static_cast<WeaponObject&>(g.rt.instance_create(x, y, w.depth, w.object_index));
+  next._count = w._count;
+  next._count_max = w._count_max;
+  return next;
+}
 
 double aim_jittered_nearest(Game& g, const plat::Instance& from) {
   const plat::Instance* player = g.rt.first<o_player>();

@@ -6,6 +6,7 @@
 
 class Game;
 class o_enemy;
+class WeaponObject;
 namespace plat {
 class Instance;
 }
@@ -23,6 +24,11 @@ int weapon_count(const Game& g, int row);
 double cooldown_ratio(const Game& g, int row);
 // The row's damage x buff_damage: what _dmg_base is multiplied by.
 double damage_factor(const Game& g, int row);
+
+// ---- the copy chain ---------------------------------------------------------------------------
+// The next instance of w's chain: the same type at the player's position (no spawn offset), at
+// w's depth, with w's _count and _count_max.
+WeaponObject& chain_successor(Game& g, const WeaponObject& w);
 
 // ---- aim rules --------------------------------------------------------------------------------
 // Toward the enemy nearest a point jittered about the player (50 px across x, 30 px along y);

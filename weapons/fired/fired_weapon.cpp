@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "core/scr_view.h"
 #include "weapons/weapon_rules.h"
-#include "world/o_player.h"
 
 void fired_setup(Game& g, WeaponObject& w, const FiredWeapon& f) {
   const double s = f.k * weapon_size(g, f.row);
@@ -31,12 +30,7 @@ WeaponObject* fired_chain_test(Game& g, WeaponObject& w) {
   w._alarm[kChainTimer] = kNoChain * 30;
   w._count += 1;
   if (!num_lt(w._count, w._count_max)) return nullptr;
-  const plat::Instance* player = g.rt.first<o_player>();
-  const double x = player ? player->x : w.x, y = player ? player->y : w.y;
-  auto& copy = static_cast<WeaponObject&>(g.rt.instance_create(x, y, w.depth, w.object_index));
-  copy._count = w._count;
-  copy._count_max = w._count_max;
-  return &copy;
+  return &chain_successor(g, w);
 }
 
 double life_fraction(const WeaponObject& w) {

@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "weapons/fired/fired_weapon.h"
 #include "weapons/weapon_rules.h"
-#include "world/o_player.h"
 
 namespace {
 
@@ -59,12 +58,7 @@ PersistentWeaponObject* persistent_chain(Game& g, PersistentWeaponObject& w, con
   w._alarm[kChainTimer] = kNoChain * 30;
   w._count += 1;
   if (!num_lt(w._count, w._count_max + kChainSlack)) return nullptr;
-  const plat::Instance* player = g.rt.first<o_player>();
-  const double x = player ? player->x : w.x, y = player ? player->y : w.y;
-  auto& next = static_cast<PersistentWeaponObject&>(g.rt.instance_create(x, y, w.depth, w.object_index));
-  next._count = w._count;
-  next._count_max = w._count_max;
-  return &next;
+  return &static_cast<PersistentWeaponObject&>(chain_successor(g, w));
 }
 
 bool persistent_refused_drawn(PersistentWeaponObject& w) {

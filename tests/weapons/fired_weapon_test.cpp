@@ -14,9 +14,8 @@
 namespace {
 
 struct FiredWeapons : ::testing::Test {
-  test::ScratchDir dir;
-  test::Battle battle{dir.str()};
-  Game& g = battle.g();
+  test::WeaponBattle battle;
+  Game& g = battle.g;
 };
 
 TEST_F(FiredWeapons, DamagePerHitIsBaseTimesPermanentTimesRowTimesBuff) {
@@ -41,14 +40,14 @@ struct Made {
   double x, y;
 };
 template <class T>
-std::vector<Made> chain_of_one_firing(test::Battle& b, int row, int frames, double walk = 0) {
+std::vector<Made> chain_of_one_firing(test::WeaponBattle& b, int row, int frames, double walk = 0) {
   std::vector<Made> made;
   std::map<plat::InstanceId, bool> seen;
   T& first = b.fire<T>(row);
   seen[first.id] = true;
   made.push_back({0, first.x, first.y});
   for (int f = 1; f <= frames; ++f) {
-    b.player().x += walk;
+    b.hero().x += walk;
     b.frames(1);
     for (T* t : b.live<T>())
       if (!seen[t->id]) {
@@ -78,7 +77,7 @@ TEST_F(FiredWeapons, OneFiringYieldsTheWeaponCountHalfASecondApart) {
 TEST_F(FiredWeapons, CopiesStartWherePlayerStandsThenWithoutTheSpawnOffset) {
   battle.row(3).count = 3;
   battle.row(3).spawn_dy = -8;
-  const double x0 = battle.player().x, y0 = battle.player().y;
+  const double x0 = battle.hero().x, y0 = battle.hero().y;
   const auto made = chain_of_one_firing<o_dmg_area_3>(battle, 3, 40, 1);
   ASSERT_EQ(made.size(), 3u);
   EXPECT_DOUBLE_EQ(made[0].x, x0);
@@ -132,10 +131,10 @@ TEST_F(FiredWeapons, BoltsThatTouchNothingFlyTheirLifeLong) {
 
 TEST_F(FiredWeapons, FireStaffExplodesOnceOverEveryEnemyInItsBlast) {
   battle.row(3).count = 2;
-  const double px = battle.player().x, py = battle.player().y;
-  o_enemy& touched = battle.enemy(px + 30, py);
-  o_enemy& near = battle.enemy(px + 30, py + 14);  // inside 16 px of where the fireball explodes
-  o_enemy& far = battle.enemy(px + 30, py - 60);
+  const double px = battle.hero().x, py = battle.hero().y;
+  o_enemy& touched = battle.target(px + 30, py);
+  o_enemy& near = battle.target(px + 30, py + 14);  // inside 16 px of where the fireball explodes
+  o_enemy& far = battle.target(px + 30, py - 60);
   auto& bolt = battle.fire<o_dmg_area_3>(3);
   bolt.direction = bolt.image_angle = 0;
   const plat::InstanceId id = bolt.id;
@@ -155,9 +154,9 @@ TEST_F(FiredWeapons, FireStaffExplodesOnceOverEveryEnemyInItsBlast) {
 }
 
 TEST_F(FiredWeapons, IceStaffHitsEachEnemyOncePerPassAndSlowsIt) {
-  const double px = battle.player().x, py = battle.player().y;
-  o_enemy& slow = battle.enemy(px + 30, py);
-  o_enemy& longer = battle.enemy(px + 60, py);
+  const double px = battle.hero().x, py = battle.hero().y;
+  o_enemy& slow = battle.target(px + 30, py);
+  o_enemy& longer = battle.target(px + 60, py);
   longer._alarm[1] = 200;  // already slowed for longer than 4 s
   const double hp = slow._hp, hit = 130 * battle.row(2).damage;
   for (int pass = 1; pass <= 2; ++pass) {
@@ -166,9 +165,12 @@ TEST_F(FiredWeapons, IceStaffHitsEachEnemyOncePerPassAndSlowsIt) {
     battle.frames(45);
     EXPECT_DOUBLE_EQ(slow._hp, hp - hit * pass) << "pass " << pass;
     EXPECT_DOUBLE_EQ(longer._hp, hp - hit * pass) << "pass " << pass;
+    if (pass == 1) {
+      EXPECT_GT(slow._alarm[1], 120 - 45);  // 4 s from the hit, counting down since
+      EXPECT_LE(slow._alarm[1], 120);
+      EXPECT_EQ(longer._alarm[1], 200 - 45);  // the longer slow is left as it was
+    }
   }
-  EXPECT_GT(slow._alarm[1], 60);   // 4 s, counting down since the second pass
-  EXPECT_GT(longer._alarm[1], 110);  // 200 frames, not cut to 120
 }
 
 TEST_F(FiredWeapons, APausedBoltStandsStillAndResumesWithItsLifeLeft) {
@@ -204,18 +206,18 @@ TEST_F(FiredWeapons, UpgradesReachTheBoltsFiredAfterThemNotThoseInFlight) {
 namespace {
 
 TEST_F(FiredWeapons, AimRules) {
-  const double px = battle.player().x, py = battle.player().y;
+  const double px = battle.hero().x, py = battle.hero().y;
   // No enemy: any direction; every draw is still a direction.
   for (int k = 0; k < 20; ++k) {
-    const double d = aim_jittered_nearest(g, battle.player());
+    const double d = aim_jittered_nearest(g, battle.hero());
     EXPECT_GE(d, 0);
     EXPECT_LT(d, 360);
   }
   EXPECT_EQ(aim_random_enemy(g), nullptr);
   // The nearest to the jittered point: a far enemy never wins against one beside the player.
-  battle.enemy(px + 300, py);
-  o_enemy& near = battle.enemy(px - 10, py - 100);
-  o_enemy& beside = battle.enemy(px, py + 20);
+  battle.target(px + 300, py);
+  o_enemy& near = battle.target(px - 10, py - 100);
+  o_enemy& beside = battle.target(px, py + 20);
   for (int k = 0; k < 20; ++k) {
     const auto& bolt = battle.fire<o_dmg_area_2>(2);
     EXPECT_NEAR(bolt.direction, plat::point_direction(bolt.x, bolt.y, beside.x, beside.y), 1e-9);

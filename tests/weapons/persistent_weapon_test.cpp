@@ -11,9 +11,8 @@
 namespace {
 
 struct Crosses : ::testing::Test {
-  test::ScratchDir dir;
-  test::Battle battle{dir.str()};
-  Game& g = battle.g();
+  test::WeaponBattle battle;
+  Game& g = battle.g;
   static constexpr int kRow = 35;
 
   // The character owns the Cross from now on, fired every `period` seconds by its own loop.
@@ -41,7 +40,7 @@ TEST_F(Crosses, TheSetFillsToTheWeaponCountAndNeverBeyond) {
   };
   for (const Case c : {Case{1, 0}, Case{2, 0}, Case{3, 0}, Case{2, 2}}) {
     for (o_dmg_area_35* x : battle.live<o_dmg_area_35>()) g.rt.remove(*x);
-    battle.player()._alarm[kRow] = 0;
+    battle.hero()._alarm[kRow] = 0;
     battle.row(kRow).count = c.count;
     g.buff[buff_count] = c.buff;
     own(2);  // firings every 2 s, while the chain fills the set every 0.5 s
@@ -147,7 +146,7 @@ TEST_F(Crosses, OrbitAroundThePlayerStandsStillInAPauseWhileTheRadiusDrifts) {
   own(100);
   battle.frames(30);
   o_dmg_area_35& c = *battle.live<o_dmg_area_35>()[0];
-  const o_player& p = battle.player();
+  const o_player& p = battle.hero();
   EXPECT_NEAR(std::hypot(c.x - p.x, c.y - p.y), c._radius, 1e-6);
   EXPECT_NEAR(c._radius, std::min(c._radius_new, 3.0), 0.11);  // 3 px per second, from 0
   g.game_speed = 0;
@@ -166,8 +165,8 @@ TEST_F(Crosses, AnEnemyOnTheOrbitIsHitOncePerOrbit) {
   o_dmg_area_35& c = *battle.live<o_dmg_area_35>()[0];
   c._radius = c._radius_new = 20;
   c._angle_delta = 1;  // two seconds an orbit
-  const o_player& p = battle.player();
-  o_enemy& e = battle.enemy(p.x - 20, p.y);  // half an orbit from the start
+  const o_player& p = battle.hero();
+  o_enemy& e = battle.target(p.x - 20, p.y);  // half an orbit from the start
   const double hp = e._hp, hit = 500 * battle.row(kRow).damage;
   int orbits = 0;
   for (int f = 0; f < 5 * 60; ++f) {

@@ -189,9 +189,9 @@ void pads(Mix& m, int bar) {
             at_step(bar, 0), 1, true);
 }
 
-void melody(Mix& m, const Note* notes, std::size_t count, int first_bar) {
+void melody(Mix& m, const Note* notes, std::size_t count, int first_bar, const std::stop_token& stop) {
   int step = 0;
-  for (std::size_t k = 0; k < count; ++k) {
+  for (std::size_t k = 0; k < count && !stop.stop_requested(); ++k) {
     const Note n = notes[k];
     if (n.note > 0) {
       const double len = n.steps * kStep;
@@ -256,9 +256,10 @@ plat::SoundClip make_battle_music(std::stop_token stop) {
   }
   if (stop.stop_requested()) return {};
   constexpr std::size_t theme = std::size(kThemeMelody), second = std::size(kSecondMelody);
-  melody(p.lead, kThemeMelody, theme, 4);
-  melody(p.lead, kSecondMelody, second, 12);
-  melody(p.lead, kThemeMelody, theme / 2, 24);
+  melody(p.lead, kThemeMelody, theme, 4, stop);
+  melody(p.lead, kSecondMelody, second, 12, stop);
+  melody(p.lead, kThemeMelody, theme / 2, 24, stop);
+  if (stop.stop_requested()) return {};
   p.lead.echo(3 * kStep, 0.35, 0.3, true);  // a dotted-eighth echo: the theme in a stone hall
   p.arp.echo(3 * kStep, 0.3, 0.25, true);
 

@@ -120,9 +120,9 @@ Effect effect(plat::SoundId id) {
 
     case snd::snd_mob_strike_1:  // an enemy is hit: a slash (heard all the time, so short)
       e.peak = 0.7;
-      t = {{.wave = W::Noise, .gain = 0.7, .attack = 0.001, .sustain = 0.01, .decay = 0.07, .hz = 4000,
+      t = {{.wave = W::Noise, .gain = 1.0, .attack = 0.001, .sustain = 0.01, .decay = 0.07, .hz = 4000,
             .lowpass = 6500, .lowpass_slide = -4, .highpass = 700, .seed = 31},
-           {.wave = W::Sine, .gain = 0.6, .attack = 0.001, .sustain = 0.01, .decay = 0.06, .hz = 190, .slide = -3}};
+           {.wave = W::Sine, .gain = 0.45, .attack = 0.001, .sustain = 0.01, .decay = 0.06, .hz = 190, .slide = -3}};
       break;
 
     case snd::snd_mob_strike_2:  // an enemy is hit: a blunt thump

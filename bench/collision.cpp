@@ -3,33 +3,16 @@
 // that pass, and 400 weapons each asking for the enemies they hit. Also checks that warm queries
 // allocate nothing.
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/allocations.h"
+#include "bench/thread_time.h"
 #include "core/game.h"
 #include "platform/collision.h"
 #include "platform/math.h"
 #include "platform/runtime.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-bool g_in_queries = false;  // only the queries' own allocations count
-void* operator new(std::size_t n) {
-  if (g_in_queries) ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -87,10 +70,10 @@ void Weapon::step(Game&) {
   angle0 += 3;
   x = plat::lengthdir_x(radius, angle0);
   y = plat::lengthdir_y(radius, angle0);
-  g_in_queries = true;
+  bench::counting = true;
   const int n = circle ? s.rt.collision->boxes_in_circle(x, y, 16, t_enemy, s.found)
                        : s.rt.collision->all_meeting(*this, x, y, t_enemy, s.found);
-  g_in_queries = false;
+  bench::counting = false;
   s.hits += n;
   ++s.queries;
 }
@@ -99,7 +82,7 @@ void Director::begin_step(Game&) {
   Scene& s = *g_scene;
   plat::Collision& c = *s.rt.collision;
   for (Enemy* h : s.hitboxes) s.rt.deactivate(*h);
-  g_in_queries = true;
+  bench::counting = true;
   for (Enemy* e : s.enemies) {
     const double dx = -e->x, dy = -e->y, d = std::hypot(dx, dy);
     if (d < 1) continue;
@@ -119,7 +102,7 @@ void Director::begin_step(Game&) {
     }
     c.moved(*e);
   }
-  g_in_queries = false;
+  bench::counting = false;
   for (Enemy* h : s.hitboxes) s.rt.activate(*h);
 }
 
@@ -208,13 +191,13 @@ double run_case(plat::MaskKind own_mask, long long& allocations_warm) {
 
   std::vector<double> times;
   for (int f = 0; f < 260; ++f) {
-    const long long before = g_allocations.load();
-    const auto t0 = std::chrono::steady_clock::now();
+    const long long before = bench::allocations.load();
+    const double t0 = bench::thread_ms();
     rt.run_frame();
-    const auto t1 = std::chrono::steady_clock::now();
+    const double t1 = bench::thread_ms();
     if (f >= 60) {
-      times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-      allocations_warm += g_allocations.load() - before;
+      times.push_back(t1 - t0);
+      allocations_warm += bench::allocations.load() - before;
     }
   }
   g_scene = nullptr;

@@ -1,11 +1,11 @@
 // Drawing a busy battle frame with the software renderer at 1280 x 720: 3,000 sprites (actors
 // mirrored, weapons turned) and 20,000 particle quads in the world, a HUD's worth of GUI on top.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
+#include "bench/thread_time.h"
 #include "core/game.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
@@ -96,10 +96,10 @@ double run(bool particles, bool sprites) {
 
   std::vector<double> times;
   for (int f = 0; f < 60; ++f) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = bench::thread_ms();
     rt.run_frame();
-    const auto t1 = std::chrono::steady_clock::now();
-    if (f >= 5) times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    const double t1 = bench::thread_ms();
+    if (f >= 5) times.push_back(t1 - t0);
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];

@@ -10,6 +10,7 @@
 #include "assets/ground.h"
 #include "assets/names.h"
 #include "assets/painters.h"
+#include "assets/rig.h"
 
 namespace art {
 namespace {
@@ -137,8 +138,6 @@ void boulder(Layer& l, Ramp stone_ramp, std::uint32_t seed, bool moss_top = fals
         if (l.filled(xx, yy) && !l.filled(xx, yy - 2) && (hash(xx, yy, seed + 5) & 3u)) l.put(xx, yy, Ink::mat(moss));
 }
 
-Image finish(const Layer& l, int shadow = 2) { return render(l, Light{shadow}); }
-
 // Cuts every frame to the box round the opaque texels of all of them: no margin beyond the outline.
 void crop(std::vector<Image>& frames) {
   int x0 = frames[0].w, y0 = frames[0].h, x1 = -1, y1 = -1;
@@ -164,13 +163,7 @@ void put_wall(SpriteSet& out, plat::SpriteId id, std::vector<Image> frames) {
 
 template <class Paint>
 std::vector<Image> looks(int w, int h, int n, Paint paint, int shadow = 2) {
-  std::vector<Image> out;
-  for (int f = 0; f < n; ++f) {
-    Layer l(w, h);
-    paint(l, f);
-    out.push_back(finish(l, shadow));
-  }
-  return out;
+  return frames(w, h, n, paint, Light{shadow});
 }
 
 // ---- templates ------------------------------------------------------------------------------

@@ -8,15 +8,11 @@
 #include "assets/ground.h"
 #include "assets/names.h"
 #include "assets/sprite_set.h"
+#include "tests/assets/painted.h"
 
 namespace {
 
-const plat::Sprite& painted(plat::SpriteId id) {
-  const plat::Sprite* s = art::painted().find(id);
-  EXPECT_NE(s, nullptr) << sprite_name(id) << " is not painted";
-  static const plat::Sprite kNone;
-  return s ? *s : kNone;
-}
+using test::painted;
 
 int diff(plat::Rgba a, plat::Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 

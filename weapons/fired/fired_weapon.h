@@ -15,7 +15,7 @@ class Game;
 
 // What a fired weapon states about itself.
 struct FiredWeapon {
-  int row;             // its row of weapon_array
+  int row;             // its row of weapon_array (for a companion, its parent weapon's)
   double base_damage;  // B: _dmg_base = B x _dmg_up
   double life_s;       // the life timer's load
   double chain_s;      // the chain timer's load; kNoChain: parked from creation

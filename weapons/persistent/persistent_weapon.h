@@ -30,8 +30,10 @@ enum class DamageRefresh {
   every_step_dmg_up,   // that times _dmg_up once more
 };
 
+// A companion, segment or tendril states its carrier's row: it reads that row's size, damage
+// and cooldown ratio, never a row of its own.
 struct PersistentWeapon {
-  int row;             // its row of weapon_array
+  int row;             // its row of weapon_array (for a companion, its carrier's)
   double base_damage;  // B: _dmg_base = B x _dmg_up
   Cap cap;
   bool chain;          // makes successors every 0.5 s until one is refused

@@ -100,10 +100,11 @@ TEST_F(FiredWeapons, LifeAndChainRunningOutTogetherStillMakeTheCopy) {
   battle.row(2).count = 2;
   auto& first = battle.fire<o_dmg_area_2>(2);
   first._alarm[kLifeTimer] = 15;
+  const plat::InstanceId first_id = first.id;
   battle.frames(15);
   const auto left = battle.live<o_dmg_area_2>();
   ASSERT_EQ(left.size(), 1u);
-  EXPECT_NE(left[0]->id, first.id);
+  EXPECT_NE(left[0]->id, first_id);
   EXPECT_EQ(left[0]->_count, 1);
 }
 

@@ -1,8 +1,8 @@
 #include "weapons/weapon_world.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
-#include <cmath>
 
 #include "core/all_objects.h"
 #include "core/game.h"
@@ -32,6 +32,50 @@ constexpr plat::TypeId kShotBlockers[] = {
     obj::o_dmg_area_101_1, obj::o_dmg_area_104, obj::o_dmg_area_108,
 };
 
+using Size = HoleSize;
+using Strength = HoleStrength;
+
+// Diameters at size 1 (the instance's |image_xscale|) unless fixed. The weapons whose light
+// reads fields of their own (the falling strikes 18 and 84, the growing zone 22, the rocket 45,
+// the wave 75, the grass patch 97_1, the chain lightnings 38 and 102_1) join with a function
+// of their own, as the enemy shot's row in world/light_holes.cpp does.
+constexpr std::array kLitWeapons = {
+    // type                    D    size          strength
+    LightSource{obj::o_dmg_area_3, 64, Size::scaled, Strength::image_alpha},  // 0.3 flying, 0 spent
+    LightSource{obj::o_dmg_area_5, 128, Size::fixed},
+    LightSource{obj::o_dmg_area_12, 64},
+    LightSource{obj::o_dmg_area_24, 96},
+    LightSource{obj::o_dmg_area_31, 32},
+    LightSource{obj::o_dmg_area_32, 32},
+    LightSource{obj::o_dmg_area_37, 32},
+    LightSource{obj::o_dmg_area_43, 96},
+    LightSource{obj::o_dmg_area_53, 64},
+    LightSource{obj::o_dmg_area_66, 96},
+    LightSource{obj::o_dmg_area_67, 64},
+    LightSource{obj::o_dmg_area_70, 96},
+    LightSource{obj::o_dmg_area_72, 64},
+    LightSource{obj::o_dmg_area_72_1, 32},
+    LightSource{obj::o_dmg_area_85, 32, Size::scaled, Strength::image_alpha},
+    LightSource{obj::o_dmg_area_87, 64},
+    LightSource{obj::o_dmg_area_88, 64},
+    LightSource{obj::o_dmg_area_40, 32},
+    LightSource{obj::o_dmg_area_40_1, 32},
+    LightSource{obj::o_dmg_area_89, 32},
+    LightSource{obj::o_dmg_area_89_1, 32},
+    LightSource{obj::o_dmg_area_90, 32},
+    LightSource{obj::o_dmg_area_90_1, 32},
+    LightSource{obj::o_dmg_area_91, 32},
+    LightSource{obj::o_dmg_area_91_1, 32},
+    LightSource{obj::o_dmg_area_94, 32},
+    LightSource{obj::o_dmg_area_94_1, 32},
+    LightSource{obj::o_dmg_area_97, 32},
+    LightSource{obj::o_dmg_area_99_1, 32},
+    LightSource{obj::o_dmg_area_100_1, 32},
+    LightSource{obj::o_dmg_area_101, 32},
+    LightSource{obj::o_dmg_area_101_1, 32},
+    LightSource{obj::o_dmg_area_106, 32},
+};
+
 }  // namespace
 
 std::span<const plat::TypeId> weapon_shot_blockers() { return kShotBlockers; }
@@ -40,9 +84,4 @@ bool weapon_blocks_shots(plat::TypeId type) {
   return std::ranges::find(kShotBlockers, type) != std::end(kShotBlockers);
 }
 
-void weapon_light_holes(Game& g, std::vector<LightHole>& out) {
-  // The Fire staff: 64 x s across, as strong as its own alpha (0.3 flying, 0 once spent).
-  g.rt.each<o_dmg_area_3>([&](o_dmg_area_3& w) {
-    if (w.image_alpha > 0) out.push_back({w.x, w.y, 64 * std::abs(w.image_xscale), w.image_alpha});
-  });
-}
+std::span<const LightSource> weapon_light_sources() { return kLitWeapons; }

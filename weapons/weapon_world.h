@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "world/light_holes.h"
 
 class Game;
 
@@ -12,9 +13,5 @@ class Game;
 std::span<const plat::TypeId> weapon_shot_blockers();
 bool weapon_blocks_shots(plat::TypeId type);
 
-// One hole in the darkness: centred on x, y, diameter px across, at a strength of 0 to 1.
-struct LightHole {
-  double x, y, diameter, alpha;
-};
-// Appends the hole of every live lit weapon instance, as it stands now.
-void weapon_light_holes(Game& g, std::vector<LightHole>& out);
+// The weapons that shine in the darkness, one row per lit object type (world/light_holes.h).
+std::span<const LightSource> weapon_light_sources();

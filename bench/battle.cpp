@@ -3,14 +3,14 @@
 // world's frame (begin step, step, end step; nothing drawn) and, apart, the software drawing at
 // 1280 x 720, and counts the heap allocations of a warm world frame. With a file name as its
 // argument it also saves the last drawn frame there.
-#include <atomic>
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
+#include <vector>
 
-#include "bench/bench.h"
+#include "bench/allocations.h"
+#include "bench/thread_time.h"
 #include "core/game.h"
 #include "core/rooms.h"
 #include "platform/canvas.h"
@@ -18,18 +18,6 @@
 #include "world/o_enemy_ghost.h"
 #include "world/o_player.h"
 #include "world/o_spawner.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};  // the benchmark's own counter, never read by the game
-}
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -83,17 +71,29 @@ int main(int argc, char** argv) {
     g.rt.canvas->save_screenshot(argv[1]);
   }
 
-  const long long before = g_allocations.load();
   const int kCounted = 30;
+  bench::counting = true;
   for (int f = 0; f < kCounted; ++f) peak.frame();
-  const double allocs = static_cast<double>(g_allocations.load() - before) / kCounted;
+  bench::counting = false;
+  const double allocs = static_cast<double>(bench::allocations.load()) / kCounted;
 
-  const double world = bench::median_ms(60, [&] { peak.frame(); });
+  // The median processor time of a frame on this thread.
+  auto median_frame = [&](int runs) {
+    std::vector<double> t;
+    for (int k = 0; k < runs; ++k) {
+      const double t0 = bench::thread_ms();
+      peak.frame();
+      t.push_back(bench::thread_ms() - t0);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+  };
+  const double world = median_frame(60);
   g.rt.drawing_enabled = true;
-  const double whole = bench::median_ms(30, [&] { peak.frame(); });
+  const double whole = median_frame(30);
   g.rt.drawing_enabled = false;
 
-  std::printf("battle peak: %d enemies (%d Giants), %d ghosts; %.1f heap allocations per world frame\n", enemies,
+  std::fprintf(stderr, "battle peak: %d enemies (%d Giants), %d ghosts; %.1f heap allocations per world frame\n", enemies,
               peak.giants(), ghosts, allocs);
   std::printf("battle world step: %.3f ms per frame (target 2 ms)\n", world);
   std::printf("battle drawing 1280x720: %.3f ms per frame (target 8 ms)\n", whole - world);

@@ -57,11 +57,15 @@ int grain(const GroundLook& g, int t, int x, int y) {
   auto at = [&](std::uint32_t seed) {
     return (tiling_noise(x, y, g.cell, g.cell, seed) * 5 + tiling_noise(x, y, g.cell / 2 < 2 ? 2 : g.cell / 2, g.cell / 2 < 2 ? 2 : g.cell / 2, seed + 7) * 3) / 8;
   };
-  const int ring = at(g.seed);
+  // Near the edges every tile shows the same grain, so it is kept soft there: strong features
+  // repeating with every cell would draw the grid.
+  const int ring = 128 + (at(g.seed) - 128) / 2;
   const int d = inset(x, y) - kTileRing;
   if (d < 0 || t == 0) return ring;
-  const int w = std::min(d, 5);  // 0 at the ring, 5 from 8 texels in
-  return (ring * (5 - w) + at(g.seed + 101u * static_cast<std::uint32_t>(t)) * w) / 5;
+  // A long, gentle blend, so that the change of grain draws no lines parallel to the edges.
+  constexpr int kBlend = 10;
+  const int w = std::min(d, kBlend);
+  return (ring * (kBlend - w) + at(g.seed + 101u * static_cast<std::uint32_t>(t)) * w) / kBlend;
 }
 
 int tone_of(const GroundLook& g, int v) {
@@ -155,12 +159,13 @@ void lay(Image& tile, const GroundLook& g, Grid thing, int x, int y) {
 void scatter(Image& tile, const GroundLook& g, int t) {
   const int n = thing_count(g);
   if (n == 0) return;
-  // Tiles 4 and 5 are the common ones: a plain floor, with at most one small thing.
-  const int how_many = t == 4 ? 0 : t == 5 ? 1 : 1 + static_cast<int>(hash(t, 1, g.seed) % 2);
+  // Tiles 1 to 3 each carry one thing; the others (4 and 5 the commonest) are plain floor, so
+  // about one cell in four has something lying on it and the ground stays calm under the crowds.
+  const int how_many = t >= 1 && t <= 3 ? 1 : 0;
   const int lo = kTileRing + 1, room = kTileSize - 2 * lo;
   int placed_x = -100, placed_y = -100;
   for (int k = 0; k < how_many; ++k) {
-    const Grid thing = g.things[(t * 2 + k * 3) % n];
+    const Grid thing = g.things[(t - 1 + k) % n];
     const int w = static_cast<int>(std::strlen(thing[0])), h = static_cast<int>(thing.size());
     std::uint32_t h0 = hash(t, k + 11, g.seed);
     int x = lo + static_cast<int>(h0 % static_cast<std::uint32_t>(std::max(1, room - w)));
@@ -181,7 +186,6 @@ constexpr const char* kMushroom[] = {".rrr.", "rr+rr", "..b..", "..b.."};
 constexpr const char* kToadstool[] = {".vvv.", "vv%vv", "..b..", ".bb.."};
 constexpr const char* kDeadLeaf[] = {".w.", "www", ".wW"};
 constexpr const char* kRoot[] = {"ww....", ".www..", "...www"};
-constexpr const char* kSkullSmall[] = {".bbb.", "b@b@b", ".bbb.", ".b.b."};
 constexpr const char* kFlowerYellow[] = {".y.", "y!y", ".y.", ".g."};
 constexpr const char* kFlowerWhite[] = {".b.", "b!b", ".b.", ".g."};
 constexpr const char* kFlowerRed[] = {"r.r", ".!.", "r.r", ".g."};
@@ -235,18 +239,18 @@ const GroundLook& look_of(int map) {
   static const std::array<GroundLook, 14> kLooks = {{
       // 0 Cursed forest: murky violet-green moss, toadstools, roots and a skull in the grass
       G{Floor::Grain, {shade_of(night, 3), shade_of(moss, 3), shade_of(cloak, 2), shade_of(moss, 2)}, 8, {60, 150, 215},
-        kClear, 11u, {kToadstool, kRoot, kSkullSmall, kDeadLeaf, kMushroom}, shade_of(night, 3)},
+        kClear, 11u, {kToadstool, kRoot, kMushroom, kDeadLeaf}, shade_of(night, 3)},
       // 1 Peaceful forest: bright grass with flowers and clover
       G{Floor::Grain, {shade_of(moss, 3), shade_of(moss, 2), shade_of(rot, 2), shade_of(moss, 1)}, 8, {70, 150, 215},
         kClear, 21u, {kFlowerYellow, kFlowerWhite, kClover, kFlowerRed, kTuft}, shade_of(moss, 3)},
       // 2 Lifeless valley: grey-brown dust, cracks, pebbles and bones
-      G{Floor::Grain, {shade_of(fur, 3), shade_of(stone, 3), shade_of(fur, 2), shade_of(stone, 2)}, 16, {70, 140, 205},
-        kClear, 31u, {kCrack, kPebbles, kBone, kRibs, kSkullSmall}, shade_of(fur, 3)},
+      G{Floor::Grain, {shade_of(fur, 3), shade_of(stone, 3), shade_of(fur, 2), shade_of(stone, 2)}, 8, {70, 140, 205},
+        kClear, 31u, {kCrack, kPebbles, kBone, kRibs}, shade_of(fur, 3)},
       // 3 Santa's sanctuary: deep snow, holly berries, ice and footprints
       G{Floor::Grain, {shade_of(spirit, 3), shade_of(spirit, 2), shade_of(spirit, 1), shade_of(bone, 0)}, 8, {25, 90, 200},
         kClear, 41u, {kHolly, kIce, kDrift, kPrint}, shade_of(spirit, 3)},
       // 4 Pine swamp: black water between mossy mud, reeds, lily pads, needles
-      G{Floor::Grain, {shade_of(night, 2), shade_of(night, 1), shade_of(moss, 3), shade_of(rot, 3)}, 16, {85, 115, 175},
+      G{Floor::Grain, {shade_of(night, 2), shade_of(night, 1), shade_of(rot, 3), shade_of(toxic, 3)}, 8, {85, 115, 175},
         kClear, 51u, {kReeds, kLilyPad, kNeedles, kPuddle}, shade_of(night, 3)},
       // 5 Great libruary: polished floorboards, loose pages, ink, candle stubs
       G{Floor::Planks, {shade_of(wood, 3), shade_of(wood, 2), shade_of(wood, 2), shade_of(wood, 1)}, 8, {50, 128, 230},

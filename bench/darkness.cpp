@@ -1,0 +1,157 @@
+// The particles and the darkness overlay of a battle at their busiest: a black wave killing 300
+// enemies at once (13,500 death particles) and a late battle with 100 lights in the dark. Times
+// the particles' update and drawing and the overlay's drawing, at 1280 x 720. With a file name as
+// its argument it also saves a frame of the late battle there.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "assets/names.h"
+#include "bench/thread_time.h"
+#include "core/game.h"
+#include "core/rooms.h"
+#include "platform/canvas.h"
+#include "platform/particles.h"
+#include "world/o_dmg_area_enemy.h"
+#include "world/o_enemy.h"
+#include "world/o_mega_cultist_dmg_area_0.h"
+#include "world/o_player.h"
+#include "world/o_spawner.h"
+#include "world/scr_effects.h"
+
+namespace {
+
+// Hooks that time what draws between them: the two particle systems, and the overlay, which
+// draws alone at its depth.
+constexpr int kTimerKey = 1 << 24;
+
+struct DarkBattle {
+  Game g;
+  o_player* hero = nullptr;
+  double draw_ms = 0;  // particles and overlay drawn in the last frame
+
+  explicit DarkBattle(const std::string& dir) : g(GameConfig{.seed = 11, .save_dir = dir, .headless = true}) {
+    g.rt.display.window_w = 1280;
+    g.rt.display.window_h = 720;
+    g.rt.drawing_enabled = false;
+    g.rt.start();
+    for (int f = 0; f < 90; ++f) g.rt.run_frame();
+    g.rt.room_goto(room::r_game);
+    g.rt.run_frame();
+    hero = g.rt.first<o_player>();
+    auto* spawner = g.rt.first<o_spawner>();
+    spawner->_alarm[0] = spawner->_alarm[1] = 1e12;  // only the enemies placed here
+    g.rt.each<o_enemy>([&](o_enemy& e) { g.rt.remove(e); });
+    g.rt.run_frame();
+    time_between(kTimerKey, o_pt_depth(0) + 0.5, o_pt_depth(0));
+    time_between(kTimerKey + 2, o_pt_depth(1) + 0.5, o_pt_depth(1));
+    time_between(kTimerKey + 4, -100000000 + 0.5, -100000000);
+  }
+  static double o_pt_depth(int system) { return system == 0 ? -10000000 : 10000000; }
+  // A hook just over the depth starts the clock; one at the depth, after its instances and
+  // hooks, stops it.
+  void time_between(int key, double before, double at) {
+    g.rt.set_draw_hook(key, before, [this] { started_ = bench::thread_ms(); });
+    g.rt.set_draw_hook(key + 1, at - 1e-3, [this] { draw_ms += bench::thread_ms() - started_; });
+  }
+  double rnd(double n) { return g.rt.random.random(n); }
+  void crowd(int n) {
+    const plat::View& v = g.rt.canvas->view;
+    for (int k = 0; k < n; ++k) {
+      const enemy_entry& kind = g.enemy_array[static_cast<std::size_t>(k % 5)];
+      auto& e = g.rt.create<o_enemy>(v.x + rnd(v.w), v.y + 20 + rnd(v.h - 20), 0);
+      e.sprite_index = e._mask_sprt_0 = kind.sprite;
+      e._mask_sprt_1 = kind.hit_sprite;
+      e._speed = kind.speed;
+      e._dist_to_attack = kind.reach;
+    }
+  }
+  // One drawn frame; answers the ms its particles and overlay took, their update included.
+  double frame() {
+    hero->_hp = hero->_hp_max = 1e12;
+    const double t0 = bench::thread_ms();
+    g.rt.particles->update();
+    const double update = bench::thread_ms() - t0;
+    draw_ms = 0;
+    g.rt.drawing_enabled = true;
+    g.rt.run_frame();
+    g.rt.drawing_enabled = false;
+    return update + draw_ms;
+  }
+
+ private:
+  double started_ = 0;
+};
+
+double median(std::vector<double> t) {
+  std::sort(t.begin(), t.end());
+  return t[t.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto dir = std::filesystem::temp_directory_path() / "grimvale_bench_darkness";
+  std::filesystem::create_directories(dir);
+  DarkBattle b(dir.string());
+  Game& g = b.g;
+  plat::Particles& pt = *g.rt.particles;
+
+  // 1. A black wave: 300 enemies die in one frame; the frame after it is timed, nine times over.
+  int burst = 0;
+  std::vector<double> wave;
+  for (int run = 0; run < 9; ++run) {
+    for (int s = 0; s < 2; ++s) pt.system_clear(g._ps[static_cast<std::size_t>(s)]);
+    b.crowd(300);
+    g.rt.each<o_enemy>([](o_enemy& e) { e._hp = 0; });
+    g.rt.run_frame();
+    burst = pt.count_all();
+      wave.push_back(b.frame());
+  }
+
+  // 2. A late battle: 150 enemies, 100 burning shots and fire pools lighting the dark, fire
+  // trails and deaths keeping some 6,000 particles alive.
+  for (int s = 0; s < 2; ++s) pt.system_clear(g._ps[static_cast<std::size_t>(s)]);
+  b.crowd(150);
+  const plat::View v = g.rt.canvas->view;
+  for (int k = 0; k < 100; ++k) {
+    const double x = v.x + b.rnd(v.w), y = v.y + b.rnd(v.h);
+    if (k % 4 == 0) {
+      auto& pool = g.rt.create<o_mega_cultist_dmg_area_0>(x, y, 10000000);
+      pool._radius = pool._radius_max = 24;
+      pool._alarm[0] = pool._alarm_max[0] = 1e9;
+    } else {
+      auto& shot = g.rt.create<o_dmg_area_enemy>(x, y, 0);
+      shot._type = k % 4 == 1 ? "fire" : k % 4 == 2 ? "poison" : "light";
+      shot.image_xscale = shot.image_yscale = 0.7;
+    }
+  }
+  auto late_frame = [&] {
+    g.rt.each<o_dmg_area_enemy>([&](o_dmg_area_enemy& s) {
+      const int type = s._type == "fire" ? pt::pt_fire_0 : s._type == "poison" ? pt::pt_poison_0 : pt::pt_white_0;
+      scr_pt_burst(g, kParticlesAbove, s.x, s.y, type, 1);
+    });
+    for (int k = 0; k < 3; ++k)
+      scr_pt_burst(g, kParticlesBelow, v.x + b.rnd(v.w), v.y + b.rnd(v.h), pt::pt_death_0, 45);
+    return b.frame();
+  };
+  for (int f = 0; f < 60; ++f) late_frame();  // the particles reach their steady number
+  const int late_particles = pt.count_all();
+  std::vector<double> late;
+  for (int f = 0; f < 60; ++f) late.push_back(late_frame());
+  if (argc > 1) {
+    g.rt.drawing_enabled = true;
+    g.rt.run_frame();
+    g.rt.drawing_enabled = false;
+    g.rt.canvas->save_screenshot(argv[1]);
+  }
+
+  std::printf("black wave, 300 kills (%d particles), particles and darkness: %.3f ms per frame (target 6 ms)\n",
+              burst, median(wave));
+  std::printf("late battle, 100 lights and %d particles, particles and darkness: %.3f ms per frame (target 6 ms)\n",
+              late_particles, median(late));
+  std::filesystem::remove_all(dir);
+  return 0;
+}

@@ -3,6 +3,7 @@
 // weapon's own colours: a staff with an ice or a fire orb, a scroll with a storm or a tentacle,
 // a crystal ball hot, cold, dark or dazzling. Icons are 24 x 24 and drawn large by the interface.
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "assets/icons.h"
@@ -132,11 +133,28 @@ void rune_stone(Layer& l, Ramp stone_ramp, Rgba glyph) {
   l.line(12, 13, 16, 16, g);
 }
 
+// A tongue of fire standing on `base`: round below, tapering to a flickering tip 2.8 r above.
 void flame(Layer& l, double cx, double base, double r, Ramp outer = ember) {
-  l.ellipse(cx, base - r, r, r, Ink::mat(outer));
-  for (int k = 0; k < static_cast<int>(r * 2); ++k) l.stroke(static_cast<int>(cx), static_cast<int>(base - r), static_cast<int>(cx), static_cast<int>(base - r * 2.6), static_cast<int>(r), Ink::mat(outer));
-  l.ellipse(cx, base - r * 0.8, r * 0.55, r * 0.6, Ink::mat(gold, -1));
+  auto tongue = [&](double radius, const Ink& ink, double lean) {
+    const double mid = base - radius, tip = base - radius * 2.8;
+    for (int y = static_cast<int>(tip); y < static_cast<int>(base) + 1; ++y) {
+      const double yc = y + 0.5;
+      double half = 0;
+      if (yc >= mid) {
+        const double d = (yc - mid) / radius;
+        half = d < 1 ? radius * std::sqrt(1 - d * d) : 0;
+      } else {
+        half = radius * (yc - tip) / (mid - tip);
+      }
+      const double shift = lean * (mid - yc) / radius;
+      for (int x = static_cast<int>(cx - half + shift); x <= static_cast<int>(cx + half + shift); ++x)
+        if (x + 0.5 >= cx - half + shift && x + 0.5 <= cx + half + shift) l.put(x, y, ink);
+    }
+  };
+  tongue(r, Ink::mat(outer), 0.6);
+  tongue(r * 0.55, Ink::mat(gold, -1), 0.3);
 }
+
 
 void bolt(Layer& l, int x, int y, const Ink& ink) {
   constexpr const char* kBolt[] = {"..###", ".###.", "####.", ".####", "..##.", ".##..", "##...", "#...."};
@@ -306,12 +324,21 @@ void paint_icon(Layer& l, int n) {
       l.put(8, 8, Ink::fixed(kEyeViolet));
       l.put(16, 13, Ink::fixed(kEyeViolet));
       break;
-    case 16:  // Vampire fang, dripping blood
-      l.stroke(3, 5, 20, 5, 4, Ink::mat(mauve));
-      l.stamp(6, 6, std::array<const char*, 14>{"bbbbb...", ".bbbbb..", ".bbbbb..", "..bbbb..", "..bbbb..", "..bbbr..", "...bbr..",
-                                                  "...br...", "....r...", "........", "....r...", "...rrr..", "...rrr..", "....r..."});
-      l.stamp(14, 6, std::array<const char*, 5>{".bbb", ".bbb", "..bb", "..bb", "...b"});
+    case 16: {  // Vampire fang: two curved teeth in a gum, blood at the long one's tip
+      auto fang = [&](double x0, int top, int tip, double bend) {
+        for (int y = top; y <= tip; ++y) {
+          const double t = static_cast<double>(y - top) / (tip - top);
+          const double half = 3.2 * (1 - t) + 0.4, cx = x0 + bend * t * t;
+          for (int x = static_cast<int>(cx - half); x <= static_cast<int>(cx + half); ++x) l.put(x, y, Ink::mat(bone, -1));
+        }
+      };
+      fang(8, 5, 19, 2);
+      fang(17, 5, 13, -1);
+      l.stroke(2, 4, 21, 4, 4, Ink::mat(mauve));
+      l.rect(9, 20, 2, 2, Ink::mat(blood));
+      l.put(10, 22, Ink::mat(blood));
       break;
+    }
     case 17:  // Zombie hand reaching out of the ground
       l.rect(7, 9, 9, 9, Ink::mat(rot));
       for (int k = 0; k < 4; ++k) l.rect(7 + k * 2 + (k > 1 ? 1 : 0), 2 + (k == 1 || k == 2 ? 0 : 2), 2, 8, Ink::mat(rot));
@@ -617,13 +644,16 @@ void paint_icon(Layer& l, int n) {
       l.stroke(7, 7, 21, 21, 5, Ink::mat(gold, -1));
       l.stroke(8, 8, 21, 21, 2, Ink::fixed(kWhite));
       break;
-    case 64:  // Sack of gold
-      l.ellipse(12, 15, 8, 7, Ink::mat(wood, -1));
-      l.rect(9, 5, 6, 4, Ink::mat(wood, -1));
-      l.rect(8, 8, 8, 1, Ink::mat(blood));
-      l.stroke(7, 4, 9, 5, 1, Ink::mat(wood, -1));
-      l.stroke(16, 4, 14, 5, 1, Ink::mat(wood, -1));
-      coin(l, 12, 15, 4);
+    case 64:  // Sack of gold, tied at the neck, coins spilling out
+      l.ellipse(11, 14, 8, 7.5, Ink::mat(wood, -1));
+      l.rect(8, 4, 6, 4, Ink::mat(wood, -1));
+      l.stroke(6, 2, 8, 4, 1, Ink::mat(wood, -1));
+      l.stroke(16, 2, 14, 4, 1, Ink::mat(wood, -1));
+      l.rect(7, 7, 8, 2, Ink::mat(blood));
+      l.stamp(8, 11, std::array<const char*, 6>{".yyyy.", "yy....", ".yyy..", "...yy.", "yyyy..", "..y..."},
+              Legend().set('y', Ink::mat(gold, 1)));
+      ring(l, 19, 19, 5, 0, Ink::none());
+      coin(l, 19, 19, 4);
       break;
     case 65:  // Geyser ring: spouts of water round a ring
       ring(l, 12, 16, 10, 6, Ink::mat(stone));
@@ -708,15 +738,15 @@ void paint_icon(Layer& l, int n) {
       for (int k = 0; k < 7; ++k) l.stroke(6 + k * 2, 10, 3 + k * 3, 2 + (k % 2) * 3, 1, Ink::mat(bone));
       for (int x = 6; x < 19; x += 3) l.line(x, 11, 12, 19, Ink::mat(mauve, 1));
       break;
-    case 79:  // Card deck: a fan of cards
-      for (int k = 0; k < 3; ++k) {
-        Layer card(S, S);
-        card.rect(6 + k * 4, 3 + (k == 1 ? 0 : 2), 9, 14, Ink::mat(bone, -1));
-        l.blit(card, 0, k);
-        l.rect(7 + k * 4, 5 + (k == 1 ? 0 : 2) + k, 7, 1, Ink::mat(bone, 1));
-      }
-      heart(l, 17.5, 12.5, 2.5, Ink::mat(blood));
-      l.rect(3, 20, 1, 1, Ink::none());
+    case 79:  // Card deck: a card face up over the deck's back
+      l.rect(2, 1, 12, 17, Ink::mat(blood, 1));
+      for (int y = 3; y < 16; y += 3)
+        for (int x = 4; x < 12; x += 3) l.put(x + (y / 3) % 2, y, Ink::mat(gold));
+      l.rect(8, 5, 15, 19, Ink::none());  // a gap, so the two cards part by an outline
+      l.rect(9, 6, 13, 17, Ink::tone(bone, 0));
+      heart(l, 15.5, 14, 4, Ink::mat(blood));
+      l.put(10, 7, Ink::mat(blood));
+      l.put(20, 21, Ink::mat(blood));
       break;
     case 80:  // Lock of thouthends keys
       ring(l, 12, 8, 6, 3.5, Ink::mat(steel));

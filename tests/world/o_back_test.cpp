@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include "platform/canvas.h"
 #include "tests/world/battle_fixture.h"
@@ -95,6 +97,9 @@ TEST_P(CameraViews, TheViewIsTheRoomsSizeCentredOnTheCharacter) {
   EXPECT_NEAR(v.y + v.h / 2, hero.y, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CameraViews, ::testing::Values(ViewCase{1280, 720}, ViewCase{720, 1280}));
+INSTANTIATE_TEST_SUITE_P(Shapes, CameraViews, ::testing::Values(ViewCase{1280, 720}, ViewCase{720, 1280}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.window_w) + "x" + std::to_string(info.param.window_h);
+                         });
 
 }  // namespace

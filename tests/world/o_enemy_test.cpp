@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/particles.h"
 #include "tests/world/battle_fixture.h"
 #include "world/enemy_ai.h"
@@ -16,6 +18,7 @@ using test::QuietBattle;
 // ---- the step toward the character ----------------------------------------------------------
 
 struct StepCase {
+  const char* id;  // the case's name in the test list
   const char* name;
   bool blocker_ahead;    // another enemy stands on the straight path
   double slow_frames;    // slow timer
@@ -45,11 +48,12 @@ const double kDirX = -60 / std::hypot(60.0, 40.0), kDirY = -40 / std::hypot(60.0
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnemySteps,
-    ::testing::Values(StepCase{"clear way: straight at the character", false, 0, 0, kDirX, kDirY},
-                      StepCase{"slowed: half a step straight on", false, 30, 0, kDirX / 2, kDirY / 2},
-                      StepCase{"stopped in the clear: stays", false, 0, 30, 0, 0},
-                      StepCase{"blocked: a full side step along x", true, 0, 0, -1, 0},
-                      StepCase{"blocked and slowed: the side step is still full", true, 30, 0, -1, 0}));
+    ::testing::Values(StepCase{"Straight", "clear way: straight at the character", false, 0, 0, kDirX, kDirY},
+                      StepCase{"Slowed", "slowed: half a step straight on", false, 30, 0, kDirX / 2, kDirY / 2},
+                      StepCase{"Stopped", "stopped in the clear: stays", false, 0, 30, 0, 0},
+                      StepCase{"SideStep", "blocked: a full side step along x", true, 0, 0, -1, 0},
+                      StepCase{"SlowedSideStep", "blocked and slowed: the side step is still full", true, 30, 0, -1, 0}),
+    [](const auto& info) { return std::string(info.param.id); });
 
 TEST(EnemySteps, BlockedOnBothAxesStaysPut) {
   QuietBattle b;
@@ -128,6 +132,7 @@ TEST(EnemyAttacks, AShooterFiresAtOnceThenEveryShotPeriodAndStandsItsGround) {
 // ---- what a kill gives ---------------------------------------------------------------------------
 
 struct KillCase {
+  const char* id;
   const char* name;
   double big, boss, scale, exp_amount;
   double want_exp;
@@ -162,9 +167,10 @@ TEST_P(EnemyKills, GiveExperienceParticlesAndACorpse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnemyKills,
-                         ::testing::Values(KillCase{"regular", 0, 0, 1, 1, 2, 45, 0},
-                                           KillCase{"big: 45 x 1.5 rounds to 68", 1, 0, 1.5, 50, 100, 68, 0},
-                                           KillCase{"Giant", 0, 1, 2, 100, 200, 90, 1}));
+                         ::testing::Values(KillCase{"Regular", "regular", 0, 0, 1, 1, 2, 45, 0},
+                                           KillCase{"Big", "big: 45 x 1.5 rounds to 68", 1, 0, 1.5, 50, 100, 68, 0},
+                                           KillCase{"Giant", "Giant", 0, 1, 2, 100, 200, 90, 1}),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 TEST(EnemyKills, CoinsDropAboutOnceIn101KillsWhileTheLimiterAllows) {
   int coins_on = 0;

@@ -285,25 +285,25 @@ const GroundLook& look_of(int map) {
 
 // ---- the previews ---------------------------------------------------------------------------
 
-constexpr int kPreview = 64;
+constexpr int kPreview = 96;
 
-// A small picture of a map: four of its tiles and a few of its walls, standing on their bases.
+// A small picture of a map: nine of its tiles and five of its walls, standing on their bases,
+// the farther first.
 Image preview_of(const SpriteSet& set, int map) {
   Image img(kPreview, kPreview);
-  const plat::Sprite* tiles = set.find(spr::s_tileset_0 + map);
-  if (tiles) {
-    constexpr int kTiles[2][2] = {{3, 4}, {5, 1}};
-    for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 2; ++c)
+  if (const plat::Sprite* tiles = set.find(spr::s_tileset_0 + map)) {
+    constexpr int kTiles[3][3] = {{4, 1, 5}, {5, 4, 2}, {3, 5, 4}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
         draw_over(img, tiles->frames[static_cast<std::size_t>(kTiles[r][c])], c * kTileSize, r * kTileSize);
   }
-  // Walls in the back first.
-  constexpr int kSpots[3][2] = {{16, 30}, {50, 42}, {26, 62}};
-  for (int k = 0; k < 3; ++k) {
+  constexpr int kSpots[5][2] = {{22, 30}, {74, 38}, {48, 60}, {16, 86}, {80, 92}};
+  for (int k = 0; k < 5; ++k) {
     const plat::Sprite* wall = set.find(first_wall_of(map) + k % wall_looks_of(map));
     if (!wall) continue;
     const Image& f = wall->frames[static_cast<std::size_t>(k) % wall->frames.size()];
-    draw_over(img, f, kSpots[k][0] - static_cast<int>(wall->xorigin), kSpots[k][1] - static_cast<int>(wall->yorigin));
+    const bool mirror = k % 2 == 1 && map != 13;
+    draw_over(img, mirror ? flipped_x(f) : f, kSpots[k][0] - static_cast<int>(wall->xorigin), kSpots[k][1] - static_cast<int>(wall->yorigin));
   }
   // A dark frame round the picture so that it reads on any card.
   for (int i = 0; i < kPreview; ++i) img.at(i, 0) = img.at(i, kPreview - 1) = img.at(0, i) = img.at(kPreview - 1, i) = kOutline;

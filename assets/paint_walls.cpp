@@ -615,16 +615,20 @@ void paint_walls(SpriteSet& out) {
            }));
 
   // ---- 6 Withered sea: a wreck's prow, an anchor, dead coral, a giant clam
-  put_wall(out, spr::s_wall_6_0, looks(30, 30, 1, [](Layer& l, int) {
-             for (int y = 8; y < 29; ++y) {
-               const int x0 = 2 + (y - 8) / 3, x1 = 27 - std::max(0, (28 - y) / 2);
-               l.rect(x0, y, x1 - x0, 1, Ink::mat(wood, (y / 4) % 2));
+  put_wall(out, spr::s_wall_6_0, looks(32, 28, 1, [](Layer& l, int) {
+             // A wreck's bow run aground: a curved hull of planks, its keel in the sand, a broken mast.
+             for (int y = 10; y < 26; ++y) {
+               const int d = y - 10;
+               const int x0 = 2 + std::max(0, 6 - d), x1 = 29 - d * d / 24;
+               l.rect(x0, y, x1 - x0, 1, Ink::mat(wood, (y / 3) % 2 ? 1 : 0));
              }
-             l.stroke(12, 1, 14, 12, 2, Ink::mat(wood));  // the broken mast
-             l.line(8, 4, 18, 6, Ink::mat(wood, 1));
-             l.rect(6, 15, 3, 3, Ink::tone(night, 3));       // a porthole
-             l.rect(13, 19, 3, 3, Ink::tone(night, 3));
-             l.rect(2, 28, 26, 1, Ink::mat(bone, 1));
+             l.rect(2, 9, 26, 2, Ink::mat(wood, -1));       // the gunwale
+             l.stroke(26, 9, 30, 4, 2, Ink::mat(wood, -1));  // the stem post rising at the bow
+             for (int x = 10; x < 24; x += 5) l.rect(x, 13, 2, 2, Ink::tone(night, 3));  // holes in the planks
+             l.stroke(12, 9, 10, 1, 2, Ink::mat(wood));      // the stump of the mast
+             l.line(10, 3, 15, 4, Ink::mat(wood, 1));
+             l.rect(4, 26, 24, 1, Ink::mat(bone, 1));        // sand heaped at the keel
+             dot_over(l, wood, Ink::mat(bone), 136u, 20);     // barnacles
            }));
   put_wall(out, spr::s_wall_6_1, looks(16, 18, 1, [](Layer& l, int) {
              l.stamp(1, 1, kAnchor);

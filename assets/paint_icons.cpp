@@ -763,12 +763,11 @@ void paint_icon(Layer& l, int n) {
       l.put(8, 9, Ink::fixed(kWhite));
       break;
     case 82:  // Rain of gold: a cloud raining coins
-      l.ellipse(8, 6, 5, 4, Ink::mat(steel));
-      l.ellipse(15, 5, 6, 5, Ink::mat(steel));
-      l.rect(3, 7, 18, 3, Ink::mat(steel));
-      coin(l, 6, 15, 3);
-      coin(l, 14, 19, 3);
-      coin(l, 19, 13, 2.5);
+      l.ellipse(7, 7, 5, 4, Ink::mat(steel));
+      l.ellipse(13, 5, 6, 5, Ink::mat(steel));
+      l.ellipse(18, 8, 4.5, 3.5, Ink::mat(steel));
+      l.rect(4, 8, 17, 3, Ink::mat(steel));
+      for (auto [x, y] : std::array<std::array<int, 2>, 3>{{{6, 16}, {13, 20}, {18, 15}}}) coin(l, x, y, 3);
       break;
     case 83:  // Stack of books
       l.rect(4, 17, 16, 5, Ink::mat(blood));
@@ -977,17 +976,20 @@ void paint_icon(Layer& l, int n) {
       l.line(9, 9, 15, 15, Ink::fixed(kOutline));
       l.line(12, 12, 15, 9, Ink::fixed(kOutline));
       break;
-    case 111:  // Bait bucket
-      l.rect(5, 9, 14, 13, Ink::mat(steel));
-      l.rect(4, 8, 16, 2, Ink::mat(steel, -1));
-      ring(l, 12, 9, 8, 7, Ink::mat(stone, 2));
-      for (int y = 9; y < S; ++y)
+    case 111:  // Bait bucket: a pail under its handle, worms wriggling over the rim
+      ring(l, 12, 11, 9, 8, Ink::mat(steel, 1));
+      for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x)
-          if (l.at(x, y).kind == Ink::Material && l.at(x, y).ramp == stone) l.put(x, y, Ink::none());
-      l.rect(4, 8, 16, 2, Ink::mat(steel, -1));
-      l.stroke(9, 8, 8, 4, 2, Ink::mat(mauve));
-      l.stroke(14, 8, 16, 5, 2, Ink::mat(mauve));
-      l.rect(5, 14, 14, 1, Ink::mat(steel, 1));
+          if (y > 10 && l.at(x, y).kind == Ink::Material) l.put(x, y, Ink::none());
+      for (int y = 10; y < 22; ++y) {
+        const int half = 8 - (y - 10) / 4;
+        l.rect(12 - half, y, 2 * half, 1, Ink::mat(steel));
+      }
+      l.rect(3, 10, 18, 2, Ink::mat(steel, -1));
+      l.rect(5, 15, 14, 1, Ink::mat(steel, 1));
+      l.stroke(8, 10, 6, 5, 2, Ink::mat(mauve));
+      l.stroke(6, 5, 8, 3, 2, Ink::mat(mauve));
+      l.stroke(14, 10, 17, 6, 2, Ink::mat(mauve));
       break;
     default: break;
   }

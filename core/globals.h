@@ -8,6 +8,7 @@
 #include "core/map_table.h"
 #include "core/numbers.h"
 #include "core/weapon_table.h"
+#include "interface/hud_text.h"
 #include "world/world_globals.h"
 
 // 0 on desktop systems (keys and mouse steer, the orientation follows the window's shape),
@@ -113,4 +114,9 @@ struct CoreGlobals {
   int language() const { return static_cast<int>(whole_part(option_language)); }
 };
 
-struct Globals : CoreGlobals, WorldGlobals {};
+// The interface's state: the UI text table it builds at its creation.
+struct InterfaceGlobals {
+  UiTextTable _text;  // rows by number, then entry, then language
+};
+
+struct Globals : CoreGlobals, WorldGlobals, InterfaceGlobals {};

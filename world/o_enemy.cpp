@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/scr_monolog.h"
 #include "core/scr_view.h"
+#include "interface/window_popup.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/collision.h"
@@ -104,7 +105,7 @@ void o_enemy::kill_rewards(Game& g) {
   // 5. A Giant's defeat is announced by the popup, which also saves every file.
   if (giant()) {
     g._boss_killed += 1;
-    // Opens with the interface: scr_hud_popup_open(g, sprite_index, 0, row 54 "Giant defeated", "", "").
+    scr_hud_popup_open(g, sprite_index, 0, ui_text(g, text_row::giant_defeated), "", "");
   }
   // 6. A coin now and then, unless a recent one still blocks drops.
   if (g.rt.random.irandom(100) == 0 && truth(g._gold_drop)) g.rt.create<o_gold>(x, y, 1);

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/scr_monolog.h"
 #include "core/scr_trace.h"
+#include "interface/window_gameover.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/collision.h"
@@ -246,7 +247,7 @@ void o_player::die(Game& g) {
     g.rt.audio->stop_all();
     scr_sound(g, snd::snd_gameover_0, 0.7);
     scr_sound(g, snd::snd_gameover_1, 0.7);
-    // The game-over screen opens here once the interface has it (scr_hud_gameover_open).
+    scr_hud_gameover_open(g);
     sprite_index = spr::s_wall_0_1;
     image_speed = 0;
     image_index = static_cast<double>(g.rt.random.irandom(99));

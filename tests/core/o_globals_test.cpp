@@ -10,7 +10,11 @@ struct InBattle : ::testing::Test {
   test::ScratchDir dir;
   test::Launch launch{dir.str()};
   Game& g = launch.g();
-  void SetUp() override { launch.enter(room::r_game); }
+  void SetUp() override {
+    launch.enter(room::r_game);
+    g._exp = 0;                            // the first weapon's level-up would freeze the world
+    g.rt.deactivate_type(obj::o_spawner);  // and so would the character's death
+  }
 };
 
 TEST_F(InBattle, ANewCoinBlocksDropsFor15SecondsThatPickingUpDoesNotShorten) {

@@ -212,6 +212,7 @@ TEST(WayOut, AGameRestartSavesThenStartsAgainFromTheFiles) {
   launch.enter(room::r_options);
   Game& g = launch.g();
   const plat::InstanceId globals_id = g.rt.first(obj::o_globals)->id;
+  g._os = 1;                 // on the desktop the orientation follows the window instead
   g.option_orientation = 1;  // the orientation option restarts the game
   g._gold = 77;
   g.ads_loaded = 1;

@@ -85,6 +85,7 @@ TEST(Trails, EachCopyIsTheCallersLookAtAPastPlaceTimesItsOwnOpacity) {
   test::Launch launch(dir.str());
   launch.enter(room::r_game);
   Game& g = launch.g();
+  g._exp = 0;  // the first weapon's level-up would freeze the world
   g.rt.drawing_enabled = true;
   plat::Sprite dot;
   dot.frames.push_back(plat::Image(1, 1));

@@ -1,0 +1,26 @@
+#pragma once
+// The in-run HUD of the battle: experience bar and level, run time, record and the countdown to
+// the next boss, off-screen markers, the hp bars, the touch joystick, the Esc key, the windows in
+// their order, the astrologer tallies, the owned weapons, the pause button, the reroll of level 0
+// and the how-to-play captions.
+#include <string>
+
+class Game;
+class o_hud;
+
+void hud_run(Game& g, o_hud& hud);
+
+// Whole seconds as days:hours:minutes:seconds, plain numbers ("0:1:2:5").
+std::string run_time_text(long long seconds);
+// Minutes and seconds of a countdown ("15:0").
+std::string countdown_text(long long seconds);
+
+// Where an off-screen marker sits for an instance at (x, y), seen from the player at (x0, y0):
+// where the line from the screen's centre toward it meets the border, inset by half a marker,
+// and never over the experience band. rw and rh are the room's (the view's) size.
+struct MarkerSpot {
+  bool shown = false;  // false while the instance is in view
+  double x = 0, y = 0;
+};
+MarkerSpot hud_marker_spot(double x, double y, double x0, double y0, double view_x, double view_y, double rw,
+                           double rh, double gui_w, double gui_h, double m);

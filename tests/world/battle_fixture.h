@@ -21,6 +21,7 @@ struct QuietBattle {
 
   QuietBattle() {
     launch.enter(room::r_game);
+    g._exp = 0;  // no first level-up: its window would freeze the world
     hold_spawner();
     launch.frames(1);  // the view tests now measure the view the camera centred on the character
     clear(obj::o_enemy);

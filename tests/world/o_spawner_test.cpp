@@ -67,6 +67,7 @@ TEST(SpawnerWaves, ThePopulationStaysUnderItsCapAsTheCapGrows) {
   test::Launch launch(dir.str());
   launch.enter(room::r_game);
   Game& g = launch.g();
+  g._exp = 0;  // no first level-up: its window would freeze the world
   auto& hero = *g.rt.first<o_player>();
   auto& s = *g.rt.first<o_spawner>();
   int first_spawn = -1, most = 0;

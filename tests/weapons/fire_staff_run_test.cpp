@@ -13,6 +13,7 @@ TEST(FireStaffRun, FiveMinutesKillEnemiesAndEarnLevelUps) {
   test::Launch launch{dir.str(), 7};
   Game& g = launch.g();
   launch.enter(room::r_game);
+  g.rt.deactivate_type(obj::o_hud);  // the level-ups come due but no window freezes the world
   o_player& player = *g.rt.first<o_player>();
   player._hp_base = player._hp_max = player._hp = player._hp_prev = 1e9;
   // What taking the Fire staff on the first level-up card does.

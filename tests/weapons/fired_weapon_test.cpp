@@ -178,12 +178,12 @@ TEST_F(FiredWeapons, APausedBoltStandsStillAndResumesWithItsLifeLeft) {
   auto& bolt = battle.fire<o_dmg_area_2>(2);
   battle.frames(10);
   const double x = bolt.x, y = bolt.y, life = bolt._alarm[kLifeTimer];
-  g.game_speed = 0;
+  battle.freeze(true);
   battle.frames(100);
   EXPECT_DOUBLE_EQ(bolt.x, x);
   EXPECT_DOUBLE_EQ(bolt.y, y);
   EXPECT_DOUBLE_EQ(bolt._alarm[kLifeTimer], life);
-  g.game_speed = 1;
+  battle.freeze(false);
   battle.frames(1);
   EXPECT_NEAR(std::hypot(bolt.x - x, bolt.y - y), 160.0 / 30, 1e-9);
 }

@@ -149,12 +149,12 @@ TEST_F(Crosses, OrbitAroundThePlayerStandsStillInAPauseWhileTheRadiusDrifts) {
   const o_player& p = battle.hero();
   EXPECT_NEAR(std::hypot(c.x - p.x, c.y - p.y), c._radius, 1e-6);
   EXPECT_NEAR(c._radius, std::min(c._radius_new, 3.0), 0.11);  // 3 px per second, from 0
-  g.game_speed = 0;
+  battle.freeze(true);
   const double angle = c._image_angle, radius = c._radius;
   battle.frames(10);
   EXPECT_EQ(c._image_angle, angle);
   EXPECT_NEAR(c._radius, radius + 1, 1e-9);
-  g.game_speed = 1;
+  battle.freeze(false);
   battle.frames(1);
   EXPECT_NEAR(std::abs(c._image_angle - angle), 6 * c._angle_delta, 1e-9);  // 180 degrees per second
 }

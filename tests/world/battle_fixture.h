@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/game.h"
+#include "interface/o_hud.h"
 #include "platform/collision.h"
 #include "tests/core/launch.h"
 #include "tests/support.h"
@@ -60,6 +61,11 @@ struct QuietBattle {
     return e;
   }
   void frames(int n) { launch.frames(n); }
+  // Freezes or thaws the world as the pause menu does, so the interface's gate keeps game_speed.
+  void freeze(bool on) {
+    g.game_speed = on ? 0 : 1;
+    if (auto* hud = g.rt.first<o_hud>()) hud->_paused = on;
+  }
 };
 
 }  // namespace test

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "assets/names.h"
-#include "interface/o_hud.h"
 #include "tests/world/battle_fixture.h"
 #include "world/o_chest.h"
 #include "world/o_gold.h"
@@ -26,13 +25,12 @@ TEST(Firing, AnOwnedWeaponFiresAtOnceThenOnItsPeriodOfWorldTime) {
   }
   EXPECT_EQ(firings, 3);
 
-  // A frozen world holds every weapon timer (the pause keeps the interface's gate at 0).
-  g.game_speed = 0;
-  g.rt.first<o_hud>()->_paused = true;
+  // A frozen world holds every weapon timer.
+  b.freeze(true);
   const double held = hero._alarm[2];
   b.frames(60);
   EXPECT_EQ(hero._alarm[2], held);
-  g.rt.first<o_hud>()->_paused = false;
+  b.freeze(false);
 }
 
 TEST(Walking, KeysMoveAFullStepOnEachAxisAndKeepTheCharacterFacingRight) {

@@ -380,7 +380,9 @@ struct Collision::Impl {
     const float gl = static_cast<float>(grown.left), gt = static_cast<float>(grown.top);
     const float gr = static_cast<float>(grown.right), gb = static_cast<float>(grown.bottom);
     auto consider = [&](const Item& it) {
-      if (it.l > gr || gl > it.r || it.t > gb || gt > it.b) return false;
+      // One branch, rarely taken, instead of four that guess badly.
+      const bool overlaps = (it.l <= gr) & (gl <= it.r) & (it.t <= gb) & (gt <= it.b);
+      if (!overlaps) return false;
       std::uint32_t& seen = t.stamps[it.slot];
       if (seen == stamp) return false;
       seen = stamp;

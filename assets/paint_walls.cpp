@@ -168,16 +168,6 @@ std::vector<Image> looks(int w, int h, int n, Paint paint, int shadow = 2) {
 
 // ---- templates ------------------------------------------------------------------------------
 
-constexpr const char* kToadstools[] = {
-    "...........rrr..",
-    "..vvvv....rr+rr.",
-    ".vv%vvv...rrrrr.",
-    "vvvvv%vv....b...",
-    "...bb.......b...",
-    "...bb....wwwwww.",
-    "wwwwwwwwwwwwwwww",
-};
-
 constexpr const char* kRibcage[] = {
     "......bbbbbbbbbbbbbbbb......",
     "....bbb..............bbb....",
@@ -274,8 +264,8 @@ constexpr const char* kAmphora[] = {
     "...yeeeeeeyy..",
     "..eeeeeeeeee..",
     ".eeEEEEEEEEee.",
-    ".eeE@eee@eEee.",
-    ".eeEe@e@eeEee.",
+    ".eeEyeyeyeEee.",
+    ".eeEeyeyeyEee.",
     ".eeEEEEEEEEee.",
     ".eeeeeeeeeeee.",
     "..eeeeeeeeee..",
@@ -491,12 +481,28 @@ void paint_walls(SpriteSet& out) {
              l.put(l.w() / 2 + 1, l.h() / 2 + 2, Ink::fixed(kEyeYellow));  // something watches from the hollow
              l.put(l.w() / 2 - 1, l.h() / 2 + 2, Ink::fixed(kEyeYellow));
            }));
-  put_wall(out, spr::s_wall_0_2, looks(18, 16, 1, [](Layer& l, int) {
-             l.rect(2, 6, 12, 9, Ink::mat(wood));
-             l.ellipse(8, 6.5, 6, 2, Ink::mat(wood, -1));
-             l.ellipse(8, 6.5, 4, 1, Ink::mat(wood, 1));
-             l.stamp(1, 8, kToadstools);
-             texture(l, wood, 2, 17u);
+  put_wall(out, spr::s_wall_0_2, looks(24, 22, 2, [](Layer& l, int f) {
+             // A rotten stump, roots clawing the ground, toadstools feeding on it.
+             l.rect(5, 7, 14, 12, Ink::mat(wood));
+             l.stroke(6, 17, 1, 20, 2, Ink::mat(wood));
+             l.stroke(17, 17, 22, 20, 2, Ink::mat(wood));
+             l.stroke(11, 18, 12, 20, 2, Ink::mat(wood));
+             for (int x : {8, 12, 16}) l.rect(x, 10, 1, 8, Ink::mat(wood, 1));
+             l.ellipse(12, 7, 7, 2.5, Ink::mat(bone, 1));
+             l.ellipse(12, 7, 4.5, 1.5, Ink::mat(wood, 1));
+             l.ellipse(12, 7, 2, 0.8, Ink::mat(bone, 1));
+             // Toadstools: violet ones on the left, a red one on the right (two ways of growing).
+             const int lx = f ? 3 : 4, ly = f ? 12 : 10;
+             l.rect(lx + 1, ly + 1, 1, 3, Ink::mat(bone));
+             l.ellipse(lx + 1.5, ly + 0.5, 2.5, 1.5, Ink::mat(arcane));
+             l.put(lx + 1, ly, Ink::fixed(kEyeViolet));
+             l.rect(lx + 3, ly + 4, 1, 2, Ink::mat(bone));
+             l.ellipse(lx + 3.5, ly + 3.5, 1.5, 1, Ink::mat(arcane));
+             const int rx = f ? 18 : 19, ry = f ? 8 : 12;
+             l.rect(rx, ry + 1, 1, 3, Ink::mat(bone));
+             l.ellipse(rx + 0.5, ry + 0.5, 2.5, 1.5, Ink::mat(blood));
+             l.put(rx - 1, ry, Ink::fixed(kWhite));
+             texture(l, wood, 2, 17u + static_cast<std::uint32_t>(f));
            }));
 
   // ---- 1 Peaceful forest: an oak, a berry bush, a mossy boulder
@@ -667,17 +673,19 @@ void paint_walls(SpriteSet& out) {
              column(l, 1);
              for (int x = 2; x < 12; x += 3) l.put(x, 2, Ink::mat(gold));
            }));
-  put_wall(out, spr::s_wall_7_1, looks(20, 22, 1, [&](Layer& l, int) {
-             Layer c(14, 22);
-             column(c, 8);
-             // The jagged break.
-             for (int x = 0; x < 14; ++x)
-               for (int y = 0; y < 14; ++y)
-                 if (y < 11 + static_cast<int>(hash(x, 0, 151u) % 4u)) c.put(x, y, Ink::none());
+  put_wall(out, spr::s_wall_7_1, looks(24, 26, 1, [&](Layer& l, int) {
+             // A column broken at half its height, a drum of it lying at its foot.
+             Layer c(14, 26);
+             column(c, 1);
+             for (int x = 0; x < 14; ++x) {
+               const int cut = 8 + static_cast<int>(hash(x / 2, 0, 151u) % 5u);
+               for (int y = 0; y < cut; ++y) c.put(x, y, Ink::none());
+             }
              l.blit(c, 0, 0);
-             l.stroke(13, 19, 18, 17, 4, Ink::mat(bone));  // a fallen drum
-             l.put(4, 1, Ink::mat(bone));
-             l.stroke(4, 1, 5, 10, 2, Ink::mat(bone));  // a shard still standing
+             l.rect(12, 18, 9, 6, Ink::mat(bone));
+             for (int y = 19; y < 24; y += 2) l.rect(12, y, 8, 1, Ink::mat(bone, 1));
+             l.ellipse(20.5, 21, 2, 3, Ink::mat(bone, -1));
+             l.ellipse(20.5, 21, 1, 1.5, Ink::mat(bone, 1));
            }));
   put_wall(out, spr::s_wall_7_2, looks(16, 22, 1, [](Layer& l, int) { l.stamp(1, 1, kAmphora); }));
 

@@ -36,7 +36,7 @@ int tiling_noise(int x, int y, int cell_x, int cell_y, std::uint32_t seed) {
 int inset(int x, int y) { return std::min(std::min(x, y), std::min(kTileSize - 1 - x, kTileSize - 1 - y)); }
 
 // The structure a floor repeats: none (a grain of soil, grass, snow...) or joints.
-enum class Floor { Grain, Planks, Slabs, Bricks, Flags, Ripples, Dunes };
+enum class Floor { Grain, Planks, Slabs, Bricks, Flags, Ripples, Dunes, Mats };
 
 struct GroundLook {
   Floor floor;
@@ -111,6 +111,12 @@ bool joint(const GroundLook& g, int x, int y, int& piece_shift) {
     case Floor::Ripples: {  // raked lines 6 apart, wavering gently
       const int wob = tiling_noise(x, 0, 16, 32, g.seed + 5) / 64;
       return (y + wob) % 8 == 0;
+    }
+    case Floor::Mats: {  // woven mats 16 x 32 bound in dark cloth, the right column half a mat down
+      const int my = (x < 16 ? y : y + 16) % 32;
+      piece_shift = (y % 2 == 0) ? 0 : -1;  // the weave
+      if (x < 16 ? (x % 4 == 1) : (x % 4 == 3)) piece_shift = 0;
+      return x % 16 == 0 || my == 0;
     }
     case Floor::Dunes: {  // broad wind-blown bands: a lit crest and a shaded lee every 16
       const int wob = tiling_noise(x, 0, 32, 32, g.seed + 5) / 40;
@@ -265,10 +271,10 @@ const GroundLook& look_of(int map) {
       G{Floor::Flags, {shade_of(steel, 3), shade_of(night, 1), shade_of(steel, 2), shade_of(steel, 2)}, 8, {60, 140, 230},
         shade_of(night, 3), 91u, {kRuneGlow, kStraw, kShieldBit, kBone}, shade_of(night, 3)},
       // 9 Great East: woven sage mats, cherry petals, stepping stones, moss
-      G{Floor::Ripples, {shade_of(rot, 2), shade_of(rot, 1), shade_of(rot, 1), shade_of(rot, 0)}, 8, {40, 120, 225},
-        shade_of(rot, 2), 101u, {kPetals, kStepStone, kMossPatch, kPetal}, shade_of(stone, 3)},
+      G{Floor::Mats, {shade_of(rot, 2), shade_of(rot, 1), shade_of(rot, 1), shade_of(rot, 0)}, 8, {40, 120, 225},
+        shade_of(moss, 3), 101u, {kPetals, kStepStone, kMossPatch, kPetal}, shade_of(stone, 3)},
       // 10 Evil Spirits sanctuary: violet-black stone, sigils, black candles, bone shards
-      G{Floor::Grain, {shade_of(night, 3), shade_of(cloak, 3), shade_of(night, 2), shade_of(cloak, 2)}, 16, {60, 130, 210},
+      G{Floor::Grain, {shade_of(night, 3), shade_of(cloak, 3), shade_of(night, 2), shade_of(cloak, 2)}, 8, {60, 130, 210},
         kClear, 111u, {kSigil, kBlackCandle, kShard, kCrack}, shade_of(night, 3)},
       // 11 Kentlworth castle: grey stone courses, moss in the joints
       G{Floor::Bricks, {shade_of(stone, 3), shade_of(stone, 2), shade_of(stone, 2), shade_of(stone, 1)}, 8, {45, 128, 225},

@@ -65,9 +65,11 @@ void leafy_tree(Layer& l, Ramp leaves, Ramp bark, std::uint32_t seed) {
   l.stroke(cx - 1, h - 10, cx + 4, h / 2 - 2, 2, Ink::mat(bark));
   l.rect(cx - 4, h - 2, 7, 1, Ink::mat(bark, 1));  // roots
   const double r = w / 2.0 - 1.5;
-  clump(l, w / 2.0, r + 1.0, r, r * 0.85, Ink::mat(leaves), seed);
-  clump(l, w / 2.0 - r * 0.45, r * 1.3 + 1.0, r * 0.6, r * 0.55, Ink::mat(leaves), seed + 1);
-  clump(l, w / 2.0 + r * 0.45, r * 1.25 + 1.0, r * 0.6, r * 0.55, Ink::mat(leaves), seed + 2);
+  // The crown's lobes sit a little differently on every tree.
+  const double dl = static_cast<double>(hash(1, 0, seed) % 5u) - 2, dr = static_cast<double>(hash(2, 0, seed) % 5u) - 2;
+  clump(l, w / 2.0, r * 0.9 + 1.0, r * 0.9, r * 0.8, Ink::mat(leaves), seed);
+  clump(l, w / 2.0 - r * 0.45, r * 1.3 + 1.0 + dl, r * 0.6 + dl * 0.3, r * 0.55, Ink::mat(leaves), seed + 1);
+  clump(l, w / 2.0 + r * 0.45, r * 1.25 + 1.0 + dr, r * 0.6 - dr * 0.3, r * 0.55, Ink::mat(leaves), seed + 2);
   texture(l, leaves, 3, seed + 3);
 }
 

@@ -21,13 +21,6 @@ void o_globals::step(Game& g) {
   scr_alarm_count(g, _alarm);
   if (g.rt.input.key_pressed(plat::Key::R)) g.rt.room_restart();
   gold_drop_limiter(g);
-  // Until the menus exist, a key of W, A, S, D or a click in the menu starts a battle on map 0.
-  if (g.rt.room() == room::r_menu) {
-    const plat::Input& in = g.rt.input;
-    if (in.key_pressed(plat::Key::W) || in.key_pressed(plat::Key::A) || in.key_pressed(plat::Key::S) ||
-        in.key_pressed(plat::Key::D) || in.pointer(0).released)
-      g.rt.room_goto(room::r_game);
-  }
   if (g.rt.room() == room::r_game) {
     seen_marks(g);
     view_rectangles(g);

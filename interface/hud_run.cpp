@@ -9,10 +9,12 @@
 #include "interface/lvlup_offers.h"
 #include "interface/o_hud.h"
 #include "interface/widgets.h"
+#include "interface/window_astrolog.h"
 #include "interface/window_gameover.h"
 #include "interface/window_lvlup.h"
 #include "interface/window_pause.h"
 #include "interface/window_popup.h"
+#include "interface/window_trade.h"
 #include "platform/math.h"
 #include "world/o_astrolog.h"
 #include "world/o_chest.h"
@@ -321,6 +323,8 @@ void hud_run(Game& g, o_hud& hud) {
   // 6. Esc toggles the pause whatever is open.
   if (g.rt.input.key_pressed(plat::Key::Esc)) hud._paused = !hud._paused;
   // 7. The windows, each testing its own touch boxes; the popup waits for the others.
+  window_trade(g, hud);
+  window_astrolog(g, hud);
   window_lvlup(g, hud);
   if (popup_shown(hud))
     window_popup(g, hud);

@@ -4,6 +4,9 @@
 #include "core/rooms.h"
 #include "interface/gui_sections.h"
 #include "interface/hud_run.h"
+#include "interface/screen_collection.h"
+#include "interface/screen_map_choose.h"
+#include "interface/screen_menu.h"
 #include "platform/ads.h"
 
 void o_hud::create(Game& g) {
@@ -52,7 +55,18 @@ void o_hud::draw_gui(Game& g) {
   }
 
   const plat::RoomId r = g.rt.room();
-  if (r == room::r_game) hud_run(g, *this);
+  if (r == room::r_menu && truth(g._first_start)) {
+    screen_first_start(g, *this);  // ends the frame's drawing; the world's speed stays as it was
+    return;
+  }
+  switch (r) {
+    case room::r_menu: screen_main_menu(g, *this); break;
+    case room::r_game_choose: screen_map_choose(g, *this); break;
+    case room::r_collection: screen_collection(g, *this); break;
+    case room::r_options: screen_options(g, *this); break;
+    case room::r_game: hud_run(g, *this); break;
+    default: break;
+  }
 
   gui_tip_line(g, *this);
   gui_paused_coordinates(g, *this);

@@ -74,8 +74,19 @@ class o_hud : public plat::Instance {
   bool _ads_rew_vid_active = false;  // a rewarded video may be offered on the menu screens
   double _gold_plus_alpha = 0, _gold_plus_alpha_delta = 1;
   double _name_alpha = 0, _name_alpha_delta = 1;
-  int _hud_map_choose = 0;
-  int _hud_map_choose_count_min = 0;
-  int _hud_weapon_choose = 0;
-  int _hud_weapon_choose_count_min = 0;
+  int _max_per_page = 4;              // cards or cells on a page of the screen shown now
+  int _hud_map_choose = 0;             // the outlined map card: the pick
+  int _hud_map_choose_count_min = 0;   // the map page's first index, kept between visits
+  int _hud_map_choose_count_max = 0;   // one past the page's last index
+  int _hud_weapon_choose = 2;          // the collection's selected weapon
+  int _hud_weapon_choose_count_min = 0;  // the collection page's first sorted position
+  int _hud_weapon_choose_count_max = 0;
+
+  // ---- the astrologer ------------------------------------------------------------------------------
+  struct AstroRoll {
+    int outcome = 0;  // 0 to 8
+    int grade = 0;    // 0 to 4; the strength is 1 + grade
+  };
+  AstroRoll _r_ast;
+  int _hud_open_astrolog_choose = -1;  // the card chosen, 0 to 2, or -1 before the choice
 };

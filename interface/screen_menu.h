@@ -1,0 +1,11 @@
+#pragma once
+// The menu room's two screens: the first-start language choice and the main menu, both under the
+// pulsing title.
+class Game;
+class o_hud;
+
+// The language choice of a first launch: the title, the English prompt and one flag per language.
+// The frame's interface drawing ends after it.
+void screen_first_start(Game& g, o_hud& hud);
+// The title and the start, collection, options and exit buttons.
+void screen_main_menu(Game& g, o_hud& hud);

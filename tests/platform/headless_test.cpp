@@ -1,6 +1,7 @@
 // The headless driver runs the real game from launch, replays exactly, and refuses bad input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/game.h"
@@ -30,8 +31,10 @@ std::uint64_t run_and_hash(std::uint64_t seed, const std::string& save_dir, cons
 
 TEST(Headless, SameSeedAndScriptReplayToTheSameState) {
   const std::string script = "100 down 0 640 360\n110 up 0 640 360\n200 keydown W\n400 keyup W\n";
-  test::ScratchDir a, b;
-  EXPECT_EQ(run_and_hash(42, a.str(), script), run_and_hash(42, b.str(), script));
+  test::ScratchDir dir;  // one scratch folder per test: the two runs take a folder each in it
+  std::filesystem::create_directories(dir / "a");
+  std::filesystem::create_directories(dir / "b");
+  EXPECT_EQ(run_and_hash(42, (dir / "a").string(), script), run_and_hash(42, (dir / "b").string(), script));
 }
 
 TEST(Headless, DriverPrintsStateAndRejectsBadArguments) {

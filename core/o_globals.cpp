@@ -5,6 +5,7 @@
 #include "core/rooms.h"
 #include "core/scr_save.h"
 #include "core/scr_view.h"
+#include "core/unlock_rules.h"
 #include "platform/canvas.h"
 
 void o_globals::create(Game& g) {
@@ -24,6 +25,7 @@ void o_globals::step(Game& g) {
   if (g.rt.room() == room::r_game) {
     seen_marks(g);
     view_rectangles(g);
+    unlock_rules_pass(g);  // also while the world stands: a touch's flag unlocks at once
   }
 }
 

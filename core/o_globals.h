@@ -2,7 +2,7 @@
 // The owner of the game-wide state (core/globals.h): it sets every default and reads the save
 // files when created, resets the run and rebuilds the content tables at every room entry, saves
 // at every room exit, and every frame runs the restart key, the gold-drop limiter and, in a
-// battle, the seen marks and the view rectangles.
+// battle, the seen marks, the view rectangles and the unlock rules.
 #include "core/object_types.h"
 #include "core/scr_alarm.h"
 #include "platform/instance.h"

@@ -1,5 +1,7 @@
 #pragma once
-// Not built yet: only what the enemy that drops it sets.
+// A bonus on the ground, dropped by a dying enemy: a heart (25 hp) or a skull (the black area
+// wave). The magnet flight brings it to the character, whose touch collects it. The enemy that
+// drops it sets the kind and its look.
 #include "core/object_types.h"
 #include "platform/instance.h"
 
@@ -8,4 +10,11 @@ class o_bonus : public plat::Instance {
   static constexpr plat::TypeId kind = obj::o_bonus;
 
   double _type = 0;  // 0 a heart, 2 a skull
+  double _magnit = 0;
+  double _magnit_delta = -1;
+  double _dist = 0;
+
+  void create(Game& g) override;
+  void step(Game& g) override;
+  void draw(Game& g) override;
 };

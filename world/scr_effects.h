@@ -6,6 +6,11 @@
 
 class Game;
 
+// A colour from its red, green and blue parts (blue lands in the high byte).
+constexpr plat::Colour colour_rgb(int r, int g, int b) {
+  return static_cast<plat::Colour>(r) | static_cast<plat::Colour>(g) << 8 | static_cast<plat::Colour>(b) << 16;
+}
+
 // The two shared particle systems, by slot of _ps.
 inline constexpr int kParticlesAbove = 0;  // over every actor
 inline constexpr int kParticlesBelow = 1;  // under every actor
@@ -14,6 +19,14 @@ inline constexpr int kParticlesBelow = 1;  // under every actor
 // nothing while the systems or the type are not made.
 void scr_pt_burst(Game& g, int system, double x, double y, int type, int n, plat::Colour tint = plat::c_white);
 void scr_pt_burst_box(Game& g, int system, const plat::Box& box, int type, int n, plat::Colour tint = plat::c_white);
+
+// Chests and runes forgotten far behind remove themselves: more than 10,000 px from the
+// character's position to the nearest point of their bounding box.
+bool scr_far_from_player(Game& g, const plat::Instance& self);
+
+// Pushed out of whatever solid stands where it was made, along a random whole direction, by at
+// most 128 px: how the spawner's and the runes' things settle on the ground.
+void scr_place_on_ground(Game& g, plat::Instance& self);
 
 // A sound heard from a point of the world: full up to the listener, silent from 700 px on
 // (three times as steep), as every hit and hurt sound of a battle.

@@ -19,8 +19,9 @@ struct InBattle : ::testing::Test {
 
 TEST_F(InBattle, ANewCoinBlocksDropsFor15SecondsThatPickingUpDoesNotShorten) {
   EXPECT_EQ(g._gold_drop, 1);
-  o_gold& coin = g.rt.create<o_gold>(0, 0);
-  g.rt.create<o_gold>(9, 0);  // two kills in one frame: both coins count in one step
+  // Coins out of the character's reach, so that none is collected.
+  o_gold& coin = g.rt.create<o_gold>(300, 0);
+  g.rt.create<o_gold>(309, 0);  // two kills in one frame: both coins count in one step
   launch.frames(1);
   EXPECT_EQ(g._gold_drop, 0);
   EXPECT_EQ(g._gold_drop_num, 2);
@@ -33,9 +34,9 @@ TEST_F(InBattle, ANewCoinBlocksDropsFor15SecondsThatPickingUpDoesNotShorten) {
   EXPECT_EQ(g._gold_drop, 1);
 
   // Another coin within the pause starts the 15 s again.
-  g.rt.create<o_gold>(0, 0);
+  g.rt.create<o_gold>(300, 0);
   launch.frames(200);
-  g.rt.create<o_gold>(0, 0);
+  g.rt.create<o_gold>(300, 0);
   launch.frames(1);
   launch.frames(449);
   EXPECT_EQ(g._gold_drop, 0);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,20 +115,20 @@ TEST(EnemyAttacks, AShooterFiresAtOnceThenEveryShotPeriodAndStandsItsGround) {
   e._shoot_cd = 1;
   e._shoot_type = "fire";
   e._dmg = 7;
-  int shots = 0;
+  std::set<plat::InstanceId> shots;
   for (int f = 0; f < 91; ++f) {
     b.frames(1);
-    shots = b.g.rt.count(obj::o_dmg_area_enemy);
+    b.g.rt.each<o_dmg_area_enemy>([&](o_dmg_area_enemy& s) { shots.insert(s.id); });
     if (f == 0) {
-      ASSERT_EQ(shots, 1);
+      ASSERT_EQ(shots.size(), 1u);
       auto* shot = b.g.rt.first<o_dmg_area_enemy>();
       EXPECT_EQ(shot->_dmg, 7);
       EXPECT_EQ(shot->_type, "fire");
     }
   }
-  EXPECT_EQ(shots, 4);  // frames 1, 31, 61 and 91 (the shot object is a stub that stays)
+  EXPECT_EQ(shots.size(), 4u);  // frames 1, 31, 61 and 91
   EXPECT_EQ(e.x, 50);
-  EXPECT_EQ(hero._hp, 1e6);  // a shooter never bites
+  EXPECT_EQ(hero._hp, 1e6 - 3 * 7);  // a shooter never bites: only its first three shots struck
 }
 
 // ---- what a kill gives ---------------------------------------------------------------------------

@@ -1,0 +1,15 @@
+#include "world/o_freeze_area_trap.h"
+
+#include "world/scr_area_wave.h"
+#include "world/particle_types.h"
+#include "world/scr_effects.h"
+
+namespace {
+constexpr AreaWaveKind kWave = {colour_rgb(125, 125, 255), pt::pt_star_0, pt::pt_star_1, WaveEffect::slow};
+}  // namespace
+
+void o_freeze_area_trap::create(Game& g) { scr_area_wave_create(g, *this); }
+
+void o_freeze_area_trap::step(Game& g) { scr_area_wave_step(g, *this, kWave); }
+
+void o_freeze_area_trap::draw(Game& g) { scr_area_wave_draw(g, *this, kWave); }

@@ -9,6 +9,7 @@
 
 #include "core/scr_save.h"
 #include "core/unlock_rules.h"
+#include "interface/o_hud.h"
 #include "tests/world/battle_fixture.h"
 
 namespace {
@@ -122,6 +123,27 @@ double target_state(const Game& g, const RuleCase& c) {
                      : g.weapon_array_active[static_cast<std::size_t>(c.target)].unlock_state;
 }
 
+// The popup open now shows the target: its picture and, in the current language, its title, then
+// for a weapon its description and unlock hint.
+void expect_popup_of(Game& g, bool is_map, int target) {
+  const o_hud* hud = g.rt.first<o_hud>();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hud->_hud_open_popup);
+  const auto lang = static_cast<std::size_t>(g.language());
+  if (is_map) {
+    const map_entry& m = g.map_array[static_cast<std::size_t>(target)];
+    EXPECT_EQ(hud->_hud_open_popup_img, m.preview_sprite);
+    EXPECT_EQ(hud->_hud_open_popup_img_ind, m.preview_frame);
+    EXPECT_EQ(hud->_hud_open_popup_text, (std::array<std::string, 3>{m.title[lang], "", ""}));
+    return;
+  }
+  const weapon_entry& w = g.weapon_array[static_cast<std::size_t>(target)];
+  EXPECT_EQ(hud->_hud_open_popup_img, w.icon_sprite);
+  EXPECT_EQ(hud->_hud_open_popup_img_ind, w.icon_frame);
+  EXPECT_EQ(hud->_hud_open_popup_text,
+            (std::array<std::string, 3>{w.title[lang], w.description[lang], w.unlock_hint[lang]}));
+}
+
 class EveryRule : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(EveryRule, OpensItsTargetAtItsThresholdAndNotJustBelow) {
@@ -139,6 +161,7 @@ TEST_P(EveryRule, OpensItsTargetAtItsThresholdAndNotJustBelow) {
   c.deed(g, c.at);
   b.frames(1);
   EXPECT_EQ(target_state(g, c), 1) << "rule " << c.rule;
+  expect_popup_of(g, c.opens_map, c.target);
   // Saved at once, with every other file.
   for (const std::string& f : save_file_names()) EXPECT_TRUE(std::filesystem::exists(b.dir / f)) << f;
   const std::string file = c.opens_map ? "_maps.txt" : "_weapons.txt";
@@ -191,6 +214,8 @@ TEST(UnlockPass, SeveralRulesInOneFrameAllOpenInTableOrder) {
   EXPECT_EQ(g.weapon_array_active[64].unlock_state, 1);
   EXPECT_EQ(g.weapon_array_active[79].unlock_state, 1);
   for (int w : {56, 64, 79}) EXPECT_EQ(saved_line(b.dir, "_weapons.txt", w + 1), "1");
+  expect_popup_of(g, false, 79);  // each popup replaced the one before
+
 }
 
 TEST(UnlockPass, AnOpenTargetIsNeverOpenedAgain) {
@@ -206,11 +231,12 @@ TEST(UnlockPass, AnOpenTargetIsNeverOpenedAgain) {
 TEST(UnlockPass, RunsWhileTheWorldStandsButOnlyInABattle) {
   QuietBattle b;
   Game& g = b.g;
-  g.game_speed = 0;
+  b.freeze(true);
+  b.frames(1);
   g._trade = 1;
   b.frames(1);
   EXPECT_EQ(g.weapon_array_active[64].unlock_state, 1);
-  g.game_speed = 1;
+  b.freeze(false);
 
   test::ScratchDir dir;
   test::Launch menu{dir.str()};

@@ -33,6 +33,12 @@ struct QuietBattle {
     s->_alarm[0] = 1e9;
     s->_alarm[1] = 1e9;
   }
+  // Every weapon and map already open: a deed no longer brings an unlock popup that would
+  // freeze the world.
+  void all_unlocked() {
+    for (weapon_unlock& w : g.weapon_array_active) w.unlock_state = 2;
+    for (map_entry& m : g.map_array) m.unlock_state = 2;
+  }
   void clear(plat::TypeId type) {
     g.rt.each(type, [&](plat::Instance& i) { g.rt.remove(i); });
   }

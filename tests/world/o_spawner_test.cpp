@@ -89,6 +89,7 @@ TEST(SpawnerWaves, ThePopulationStaysUnderItsCapAsTheCapGrows) {
 
 TEST(SpawnerWaves, GiantsComeEveryTenMinutesAndGhostsAfterTheSecond) {
   QuietBattle b;
+  b.all_unlocked();  // ten minutes on map 0 would unlock a weapon
   auto& s = *b.g.rt.first<o_spawner>();
   b.hero()._hp = b.hero()._hp_max = 1e9;
   s._alarm[0] = 0;
@@ -125,6 +126,7 @@ TEST(SpawnerWaves, GiantsComeEveryTenMinutesAndGhostsAfterTheSecond) {
 
 TEST(SpawnerSchedule, TheObserverComesAfter900SecondsWithTheRunsFactors) {
   QuietBattle b;
+  b.all_unlocked();
   auto& s = *b.g.rt.first<o_spawner>();
   s._time = 27000 - 1;
   s._koef_hp = 8;

@@ -45,7 +45,7 @@ struct GroundLook {
   std::array<int, 3> step;   // grain thresholds between the four tones
   Rgba seam;                 // joints of planks, slabs, bricks and flags; ripple lines
   std::uint32_t seed;
-  Grid things[5];            // small things lying about, 1 to 5 of them
+  Grid things[3];            // small things lying about, one on each of tiles 1 to 3
   Rgba rim;                  // outline of the things, a dark of the ground
 };
 
@@ -151,7 +151,7 @@ Image floor_tile(const GroundLook& g, int t) {
 
 int thing_count(const GroundLook& g) {
   int n = 0;
-  while (n < 5 && !g.things[n].empty()) ++n;
+  while (n < 3 && !g.things[n].empty()) ++n;
   return n;
 }
 
@@ -162,49 +162,34 @@ void lay(Image& tile, const GroundLook& g, Grid thing, int x, int y) {
   draw_over(tile, render(l, Light{1}, g.rim), 0, 0);
 }
 
+// Tiles 1 to 3 each carry one thing; the others (4 and 5 the commonest) are plain floor, so
+// about one cell in four has something lying on it and the ground stays calm under the crowds.
 void scatter(Image& tile, const GroundLook& g, int t) {
   const int n = thing_count(g);
-  if (n == 0) return;
-  // Tiles 1 to 3 each carry one thing; the others (4 and 5 the commonest) are plain floor, so
-  // about one cell in four has something lying on it and the ground stays calm under the crowds.
-  const int how_many = t >= 1 && t <= 3 ? 1 : 0;
+  if (n == 0 || t < 1 || t > 3) return;
+  const Grid thing = g.things[(t - 1) % n];
+  const int w = static_cast<int>(std::strlen(thing[0])), h = static_cast<int>(thing.size());
   const int lo = kTileRing + 1, room = kTileSize - 2 * lo;
-  int placed_x = -100, placed_y = -100;
-  for (int k = 0; k < how_many; ++k) {
-    const Grid thing = g.things[(t - 1 + k) % n];
-    const int w = static_cast<int>(std::strlen(thing[0])), h = static_cast<int>(thing.size());
-    std::uint32_t h0 = hash(t, k + 11, g.seed);
-    int x = lo + static_cast<int>(h0 % static_cast<std::uint32_t>(std::max(1, room - w)));
-    int y = lo + static_cast<int>((h0 >> 8) % static_cast<std::uint32_t>(std::max(1, room - h)));
-    // Keep two things apart.
-    if (std::abs(x - placed_x) < 10 && std::abs(y - placed_y) < 10) {
-      x = kTileSize - lo - w - (x - lo);
-      y = kTileSize - lo - h - (y - lo);
-    }
-    lay(tile, g, thing, x, y);
-    placed_x = x, placed_y = y;
-  }
+  const std::uint32_t at = hash(t, 11, g.seed);
+  const int x = lo + static_cast<int>(at % static_cast<std::uint32_t>(std::max(1, room - w)));
+  const int y = lo + static_cast<int>((at >> 8) % static_cast<std::uint32_t>(std::max(1, room - h)));
+  lay(tile, g, thing, x, y);
 }
 
 // ---- the things -----------------------------------------------------------------------------
 
 constexpr const char* kMushroom[] = {".rrr.", "rr+rr", "..b..", "..b.."};
 constexpr const char* kToadstool[] = {".vvv.", "vv%vv", "..b..", ".bb.."};
-constexpr const char* kDeadLeaf[] = {".w.", "www", ".wW"};
 constexpr const char* kRoot[] = {"ww....", ".www..", "...www"};
 constexpr const char* kFlowerYellow[] = {".y.", "y!y", ".y.", ".g."};
 constexpr const char* kFlowerWhite[] = {".b.", "b!b", ".b.", ".g."};
-constexpr const char* kFlowerRed[] = {"r.r", ".!.", "r.r", ".g."};
 constexpr const char* kClover[] = {"g.g", ".g.", "g.g"};
-constexpr const char* kTuft[] = {"g.g.g", ".ggg."};
 constexpr const char* kPebbles[] = {"oo...", "oO.o.", "...oo"};
 constexpr const char* kBone[] = {"b.....b", ".bbbbb.", "b.....b"};
-constexpr const char* kRibs[] = {"b.b.b", "b.b.b", ".bbb."};
 constexpr const char* kCrack[] = {"@....", ".@@..", "...@.", "...@@"};
 constexpr const char* kHolly[] = {"g.g", ".r.", "r.r"};
 constexpr const char* kIce[] = {".ii.", "iipi", ".ii."};
 constexpr const char* kDrift[] = {".pp..", "ppppp"};
-constexpr const char* kPrint[] = {"o.o", "...", "o.o"};
 constexpr const char* kReeds[] = {"g.g", "g.g", "ggg", ".G."};
 constexpr const char* kLilyPad[] = {".ggg.", "ggg.g", ".ggg."};
 constexpr const char* kNeedles[] = {"g...", ".g.g", "..g."};
@@ -215,21 +200,18 @@ constexpr const char* kCandleStub[] = {".!.", ".b.", "bbb"};
 constexpr const char* kShell[] = {".mmm.", "mmbmm", ".mmm."};
 constexpr const char* kStarfish[] = {"..e..", "eeeee", ".e.e."};
 constexpr const char* kFishBone[] = {"b.b.b..", "bbbbbbb", "b.b.b.."};
-constexpr const char* kSeaweed[] = {"g..", ".g.", "g.g", ".g."};
 constexpr const char* kLaurel[] = {"g.g.g", ".ggg."};
 constexpr const char* kGoldCoin[] = {".yy.", "y!yy", ".yy."};
 constexpr const char* kMarbleCrack[] = {"o...", ".o..", ".oo."};
 constexpr const char* kRuneGlow[] = {"&.&", ".&.", "&&&"};
 constexpr const char* kStraw[] = {"y..y.", ".yy..", "y..yy"};
 constexpr const char* kShieldBit[] = {".ee.", "eyye", ".ee."};
-constexpr const char* kPetal[] = {"m.", ".m"};
 constexpr const char* kPetals[] = {"m...", "..m.", ".m..", "...m"};
 constexpr const char* kStepStone[] = {".ooo.", "ooooo", ".ooo."};
 constexpr const char* kMossPatch[] = {".gg.", "gggg", ".gg."};
 constexpr const char* kSigil[] = {".%%%.", "%...%", "%.%.%", "%...%", ".%%%."};
 constexpr const char* kBlackCandle[] = {".*.", ".k.", ".k."};
 constexpr const char* kShard[] = {"b..", ".b.", "..b"};
-constexpr const char* kCarpetEnd[] = {"rrrrrr", "ryyyyr", "rrrrrr"};
 constexpr const char* kMossCrack[] = {"g...", ".gg.", "...g"};
 constexpr const char* kPineCone[] = {".w.", "wWw", ".w."};
 constexpr const char* kMapleLeaf[] = {"e.e", "eee", ".e."};
@@ -242,46 +224,46 @@ constexpr const char* kRock[] = {".oo.", "oooO"};
 
 const GroundLook& look_of(int map) {
   using G = GroundLook;
-  static const std::array<GroundLook, 14> kLooks = {{
+  static constexpr std::array<GroundLook, 14> kLooks = {{
       // 0 Cursed forest: murky violet-green moss, toadstools, roots and a skull in the grass
       G{Floor::Grain, {shade_of(night, 3), shade_of(moss, 3), shade_of(cloak, 2), shade_of(moss, 2)}, 8, {60, 150, 215},
-        kClear, 11u, {kToadstool, kRoot, kMushroom, kDeadLeaf}, shade_of(night, 3)},
+        kClear, 11u, {kToadstool, kRoot, kMushroom}, shade_of(night, 3)},
       // 1 Peaceful forest: bright grass with flowers and clover
       G{Floor::Grain, {shade_of(moss, 3), shade_of(moss, 2), shade_of(rot, 2), shade_of(moss, 1)}, 8, {70, 150, 215},
-        kClear, 21u, {kFlowerYellow, kFlowerWhite, kClover, kFlowerRed, kTuft}, shade_of(moss, 3)},
+        kClear, 21u, {kFlowerYellow, kFlowerWhite, kClover}, shade_of(moss, 3)},
       // 2 Lifeless valley: grey-brown dust, cracks, pebbles and bones
       G{Floor::Grain, {shade_of(fur, 3), shade_of(stone, 3), shade_of(fur, 2), shade_of(stone, 2)}, 8, {70, 140, 205},
-        kClear, 31u, {kCrack, kPebbles, kBone, kRibs}, shade_of(fur, 3)},
+        kClear, 31u, {kCrack, kPebbles, kBone}, shade_of(fur, 3)},
       // 3 Santa's sanctuary: deep snow, holly berries, ice and footprints
       G{Floor::Grain, {shade_of(spirit, 3), shade_of(spirit, 2), shade_of(spirit, 1), shade_of(bone, 0)}, 8, {25, 90, 200},
-        kClear, 41u, {kHolly, kIce, kDrift, kPrint}, shade_of(spirit, 3)},
+        kClear, 41u, {kHolly, kIce, kDrift}, shade_of(spirit, 3)},
       // 4 Pine swamp: black water between mossy mud, reeds, lily pads, needles
       G{Floor::Grain, {shade_of(night, 2), shade_of(night, 1), shade_of(rot, 3), shade_of(toxic, 3)}, 8, {85, 115, 175},
-        kClear, 51u, {kReeds, kLilyPad, kNeedles, kPuddle}, shade_of(night, 3)},
+        kClear, 51u, {kReeds, kLilyPad, kNeedles}, shade_of(night, 3)},
       // 5 Great libruary: polished floorboards, loose pages, ink, candle stubs
       G{Floor::Planks, {shade_of(wood, 3), shade_of(wood, 2), shade_of(wood, 2), shade_of(wood, 1)}, 8, {50, 128, 230},
-        shade_of(cloak, 3), 61u, {kPage, kInkBlot, kCandleStub, kCarpetEnd}, shade_of(wood, 3)},
+        shade_of(cloak, 3), 61u, {kPage, kInkBlot, kCandleStub}, shade_of(wood, 3)},
       // 6 Withered sea: a cracked salt bed with shells, starfish and fish bones
       G{Floor::Flags, {shade_of(fur, 2), shade_of(bone, 2), shade_of(bone, 2), shade_of(bone, 1)}, 16, {70, 150, 200},
-        shade_of(fur, 2), 71u, {kShell, kStarfish, kFishBone, kSeaweed}, shade_of(wood, 3)},
+        shade_of(fur, 2), 71u, {kShell, kStarfish, kFishBone}, shade_of(wood, 3)},
       // 7 Olimpus: white marble slabs with gold joints, laurel and coins
       G{Floor::Slabs, {shade_of(stone, 1), shade_of(bone, 2), shade_of(bone, 1), shade_of(bone, 0)}, 8, {40, 110, 210},
         shade_of(gold, 2), 81u, {kLaurel, kGoldCoin, kMarbleCrack}, shade_of(stone, 2)},
       // 8 Valhalla: blue slate flagstones, glowing runes, straw, shield pieces
       G{Floor::Flags, {shade_of(steel, 3), shade_of(night, 1), shade_of(steel, 2), shade_of(steel, 2)}, 8, {60, 140, 230},
-        shade_of(night, 3), 91u, {kRuneGlow, kStraw, kShieldBit, kBone}, shade_of(night, 3)},
+        shade_of(night, 3), 91u, {kRuneGlow, kStraw, kShieldBit}, shade_of(night, 3)},
       // 9 Great East: woven sage mats, cherry petals, stepping stones, moss
       G{Floor::Mats, {shade_of(rot, 2), shade_of(rot, 1), shade_of(rot, 1), shade_of(rot, 0)}, 8, {40, 120, 225},
-        shade_of(moss, 3), 101u, {kPetals, kStepStone, kMossPatch, kPetal}, shade_of(stone, 3)},
+        shade_of(moss, 3), 101u, {kPetals, kStepStone, kMossPatch}, shade_of(stone, 3)},
       // 10 Evil Spirits sanctuary: violet-black stone, sigils, black candles, bone shards
       G{Floor::Grain, {shade_of(night, 3), shade_of(cloak, 3), shade_of(night, 2), shade_of(cloak, 2)}, 8, {60, 130, 210},
-        kClear, 111u, {kSigil, kBlackCandle, kShard, kCrack}, shade_of(night, 3)},
+        kClear, 111u, {kSigil, kBlackCandle, kShard}, shade_of(night, 3)},
       // 11 Kentlworth castle: grey stone courses, moss in the joints
       G{Floor::Bricks, {shade_of(stone, 3), shade_of(stone, 2), shade_of(stone, 2), shade_of(stone, 1)}, 8, {45, 128, 225},
         shade_of(cloak, 3), 121u, {kMossCrack, kPuddle, kBone}, shade_of(cloak, 3)},
       // 12 Mystery shack: a trodden yard in autumn, pine cones, leaves and a strange question
       G{Floor::Grain, {shade_of(wood, 2), shade_of(gold, 3), shade_of(wood, 1), shade_of(gold, 2)}, 8, {60, 140, 225},
-        kClear, 131u, {kPineCone, kMapleLeaf, kQuestion, kNeedles, kMushroom}, shade_of(wood, 3)},
+        kClear, 131u, {kPineCone, kMapleLeaf, kQuestion}, shade_of(wood, 3)},
       // 13 Desert planet: orange dunes, dark rocks, small craters, violet crystals
       G{Floor::Dunes, {shade_of(ember, 3), shade_of(ember, 2), shade_of(ember, 2), shade_of(gold, 2)}, 16, {60, 150, 230},
         kClear, 141u, {kRock, kCrater, kCrystal}, shade_of(ember, 3)},

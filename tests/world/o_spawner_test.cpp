@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "platform/math.h"
 #include "tests/world/battle_fixture.h"
+#include "world/o_chest_event.h"
 #include "world/o_enemy_ghost.h"
 #include "world/o_mega_observer.h"
 
@@ -149,6 +151,32 @@ TEST(SpawnerSchedule, TheMapsRecordGrowsWithTheRun) {
   b.frames(30);
   EXPECT_EQ(b.g.map_array[0].best_time, b.g.rt.first<o_spawner>()->_time);
   EXPECT_GT(b.g.map_array[0].best_time, 10);
+}
+
+// The presents follow the calendar: the year's turn at midnight brings two in one step, an
+// ordinary afternoon none.
+TEST(SpawnerPresents, TheYearsTurnAtMidnightBringsBothDatedPresents) {
+  struct Case {
+    plat::DateTime date;
+    int presents;
+  };
+  for (const Case& c : {Case{{2026, 12, 31, 0, 0, 0}, 2}, Case{{2026, 6, 10, 15, 30, 0}, 0}}) {
+    QuietBattle b;
+    b.clear(obj::o_chest_event);
+    b.g.rt.clock.set(c.date, b.g.rt.frame());
+    b.g.rt.first<o_spawner>()->_chest_event = 0;
+    b.frames(1);
+    EXPECT_EQ(b.g.rt.count(obj::o_chest_event), c.presents) << c.date.month << "-" << c.date.day;
+    double types = 0;
+    b.g.rt.each<o_chest_event>([&](o_chest_event& e) {
+      types += e._type;
+      EXPECT_GE(plat::point_distance(e.x, e.y, b.hero().x, b.hero().y), 1000);
+      EXPECT_EQ(e._tracking, 1);
+    });
+    if (c.presents == 2) EXPECT_EQ(types, 1 + 2);
+    b.frames(1);
+    EXPECT_EQ(b.g.rt.count(obj::o_chest_event), c.presents);  // once per run
+  }
 }
 
 }  // namespace

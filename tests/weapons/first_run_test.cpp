@@ -1,0 +1,115 @@
+// A new player's first run, played through the real game: a battle on the first map, the first
+// level-up card takes the Fire staff, the fireballs kill, more level-ups come and are taken,
+// the character dies, the game-over screen shows its buttons and Restart starts a new run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/all_objects.h"
+#include "interface/window_lvlup.h"
+#include "platform/math.h"
+#include "tests/core/launch.h"
+
+namespace {
+
+struct Player {
+  Game& g;
+  bool lifting = false;  // a tap is half done: the pointer went down last frame
+  bool releasing_r = false;
+  double tap_x = 0, tap_y = 0;
+
+  void tap(double x, double y) {
+    g.rt.input.pointer_down(0, x, y);
+    lifting = true, tap_x = x, tap_y = y;
+  }
+  double last_x = 0, last_y = 0;
+  int turn = 0;  // frames left of walking at right angles, to get out of a dead end
+
+  // Walks away from the enemies within reach (round in a wide circle while none is near),
+  // always at full speed along the nearest of the eight key directions.
+  void steer(std::uint64_t frame) {
+    const o_player& p = *g.rt.first<o_player>();
+    double ax = 0, ay = 0;
+    g.rt.each<o_enemy>([&](o_enemy& e) {
+      const double dx = p.x - e.x, dy = p.y - e.y, d2 = dx * dx + dy * dy;
+      if (d2 < 200 * 200 && d2 > 0) ax += dx / d2, ay += dy / d2;
+    });
+    double dir = ax == 0 && ay == 0 ? frame / 200.0 * 180 / plat::kPi : plat::point_direction(0, 0, ax, ay);
+    if (frame % 15 == 0) {
+      if (std::hypot(p.x - last_x, p.y - last_y) < 3) turn = 30;
+      last_x = p.x, last_y = p.y;
+    }
+    if (turn > 0) --turn, dir += 90;
+    const int octant = static_cast<int>(std::floor(dir / 45 + 0.5)) & 7;  // 0 right, 2 up, 4 left, 6 down
+    auto hold = [&](plat::Key k, bool on) { on ? g.rt.input.key_down(k) : g.rt.input.key_up(k); };
+    hold(plat::Key::D, octant == 7 || octant == 0 || octant == 1);
+    hold(plat::Key::W, octant >= 1 && octant <= 3);
+    hold(plat::Key::A, octant >= 3 && octant <= 5);
+    hold(plat::Key::S, octant >= 5 && octant <= 7);
+  }
+};
+
+TEST(FirstRun, FireStaffKillsLevelsUpDiesAndTheRunStartsAgain) {
+  test::ScratchDir dir;
+  test::Launch launch{dir.str(), 11};
+  Game& g = launch.g();
+  Player player{g};
+  g._hp_up = 3;  // bought from the trader in earlier runs: the first run lasts long enough to level up
+  launch.enter(room::r_game);  // the splash, the menu, then a battle on the first map
+
+  int first_picks = 0, rerolls = 0, later_picks = 0, deaths = 0, restarts = 0, without_staff = 0;
+  double most_kills = 0, highest_level = 0;
+  bool was_over = false;
+  for (int f = 0; f < 5 * 60 * 30; ++f) {
+    g.rt.input.begin_frame();
+    const o_hud& hud = *g.rt.first<o_hud>();
+    if (player.releasing_r) {
+      g.rt.input.key_up(plat::Key::R);
+      player.releasing_r = false;
+    } else if (player.lifting) {
+      g.rt.input.pointer_up(0, player.tap_x, player.tap_y);
+      player.lifting = false;
+    } else if (hud._hud_open_lvlup && hud._r_rolled) {
+      // The first card of a run takes the Fire staff (a run whose first cards lack it starts
+      // again with R); later ones the first card on offer.
+      int pick = 0;
+      if (num_eq(g._lvl, 0)) {
+        pick = -1;
+        for (int i = 0; i < kOfferSlots; ++i)
+          if (hud._r[i].offer_kind == offer::new_weapon && hud._r[i].offer_target == 3) pick = i;
+        pick < 0 ? ++rerolls : ++first_picks;
+      } else {
+        ++later_picks;
+      }
+      if (pick >= 0) {
+        const GuiBox card = lvlup_card_box(hud._gui, pick);
+        player.tap((card.x0 + card.x1) / 2, (card.y0 + card.y1) / 2);
+      } else {
+        g.rt.input.key_down(plat::Key::R);
+        player.releasing_r = true;
+      }
+    } else if (truth(g._gameover)) {
+      if (!was_over) ++deaths;
+      // Once the reveal has run, the Restart button.
+      if (hud._hud_open_gameover_cd <= 0) player.tap(0.6 * hud._gui.w, 0.7 * hud._gui.h);
+    } else {
+      player.steer(g.rt.frame());
+    }
+    if (was_over && !truth(g._gameover)) ++restarts;
+    was_over = truth(g._gameover);
+    g.rt.run_frame();
+    most_kills = std::max(most_kills, g._mobs_killed_current);
+    highest_level = std::max(highest_level, g._lvl);
+    if (g._lvl >= 1 && g.weapon_array[3].run_state != kWeaponOwned) ++without_staff;
+  }
+  EXPECT_GE(first_picks, 1);
+  EXPECT_GE(later_picks, 1);
+  EXPECT_GE(highest_level, 2);
+  EXPECT_GT(most_kills, 20);
+  EXPECT_GE(deaths, 1);
+  EXPECT_GE(restarts, 1);
+  EXPECT_EQ(first_picks, restarts + 1);  // every run after a death began with the Fire staff
+  EXPECT_EQ(without_staff, 0);
+}
+
+}  // namespace

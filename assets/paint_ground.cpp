@@ -234,8 +234,8 @@ const GroundLook& look_of(int map) {
       // 2 Lifeless valley: grey-brown dust, cracks, pebbles and bones
       G{Floor::Grain, {shade_of(fur, 3), shade_of(stone, 3), shade_of(fur, 2), shade_of(stone, 2)}, 8, {70, 140, 205},
         kClear, 31u, {kCrack, kPebbles, kBone}, shade_of(fur, 3)},
-      // 3 Santa's sanctuary: deep snow, holly berries, ice and footprints
-      G{Floor::Grain, {shade_of(spirit, 3), shade_of(spirit, 2), shade_of(spirit, 1), shade_of(bone, 0)}, 8, {25, 90, 200},
+      // 3 Santa's sanctuary: snow in blue shade, so pale ghosts still show on it; holly, ice, drifts
+      G{Floor::Grain, {shade_of(spirit, 3), shade_of(spirit, 2), shade_of(spirit, 1), shade_of(bone, 0)}, 8, {40, 150, 235},
         kClear, 41u, {kHolly, kIce, kDrift}, shade_of(spirit, 3)},
       // 4 Pine swamp: black water between mossy mud, reeds, lily pads, needles
       G{Floor::Grain, {shade_of(night, 2), shade_of(night, 1), shade_of(rot, 3), shade_of(toxic, 3)}, 8, {85, 115, 175},

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "assets/names.h"
+#include "interface/lvlup_offers.h"
 #include "interface/window_gameover.h"
 #include "interface/window_popup.h"
 #include "platform/ads.h"
@@ -50,13 +51,37 @@ void gameover(test::Battle& b) {
   b.frames(95);
   b.hud()._click_again_reincarnation_0 = true;
 }
+// The four kinds of card, with the longest lines.
+void cards(test::Battle& b) {
+  b.frames(10);
+  b.g().weapon_array[2].run_state = kWeaponOwned;
+  b.hud()._r = {hud_offer{offer::upgrade_weapon, 2, offer::upgrade_cooldown},
+                hud_offer{offer::upgrade_weapon, 2, offer::upgrade_count}, hud_offer{offer::global_buff, buff_count, -1},
+                hud_offer{offer::global_buff, buff_pickup_radius, -1}};
+  b.frames(1);
+}
+// Off-screen markers of every kind, a boss bar and the astrologer's tallies.
+void markers(test::Battle& b) {
+  hud(b);
+  const o_player& p = *b.g().rt.first<o_player>();
+  b.g().rt.create<o_chest>(p.x + 900, p.y - 200)._type = 2;
+  b.g().rt.create<o_trader>(p.x - 3000, p.y + 40);
+  b.g().rt.create<o_astrolog>(p.x + 20, p.y + 800);
+  b.g().rt.create<o_chest_weapon>(p.x - 500, p.y - 900)._weapon = 7;
+  auto& boss = b.g().rt.create<o_mega_observer>(p.x, p.y - 600);
+  boss._hp = 40;
+  boss._hp_max = 100;
+  b.hud()._astro_buffs_array = {1, 0, 2, 0, 0, 1, 3, 0, 1};
+  b.frames(1);
+}
 void notice(test::Battle& b) {
   hud(b);
   b.g()._ads_gold_plus = 20;
 }
 
 const Screen kScreens[] = {{"lvlup", lvlup}, {"hud", hud}, {"pause", pause},
-                           {"popup", popup}, {"gameover", gameover}, {"notice", notice}};
+                           {"popup", popup}, {"gameover", gameover}, {"notice", notice},
+                           {"cards", cards}, {"markers", markers}};
 
 TEST(Screens, EveryWindowDrawsInEveryLanguageAndOrientation) {
   test::ScratchDir dir;

@@ -11,13 +11,13 @@ namespace {
 TEST(FirstWeapon, ATapOnTheFirstLevelUpCardStartsTheRun) {
   test::ScratchDir dir;
   const std::string script = " --script " GRIMVALE_TEST_SCRIPTS "/first_weapon.txt --save-dir " + dir.str();
-  const auto waiting = test::run_headless("--frames 119 --state" + script);
+  const auto waiting = test::run_headless("--frames 129 --state" + script);
   ASSERT_EQ(waiting.status, 0);
   EXPECT_EQ(test::state_value(waiting.out, "room"), "r_game");
   EXPECT_EQ(test::state_value(waiting.out, "level"), "0");
   EXPECT_EQ(test::state_value(waiting.out, "exp"), "5");
 
-  const auto chosen = test::run_headless("--frames 125 --state" + script);
+  const auto chosen = test::run_headless("--frames 135 --state" + script);
   EXPECT_EQ(test::state_value(chosen.out, "level"), "1");
   EXPECT_EQ(test::state_value(chosen.out, "exp"), "0");
 }

@@ -67,8 +67,8 @@ TEST(GameSpeedGate, HoldsTheWorldWhileAnyWindowIsOpenAndLetsItGoAfter) {
       {"pause", [&](bool on) { hud._paused = on; }},
       {"popup", [&](bool on) { hud._hud_open_popup = on; }},
       {"level-up", [&](bool on) { g._exp = on ? 100 : 0; }},
-      {"trader", [&](bool on) { hud._hud_open_trade = on; }},
-      {"astrologer", [&](bool on) { hud._hud_open_astrolog = on; }},
+      {"trader", [&](bool on) { g._trade = on; }},
+      {"astrologer", [&](bool on) { g._astrolog = on; }},
       {"game over", [&](bool on) { g._gameover = on; }},
   };
   for (const Window& w : windows) {

@@ -34,6 +34,11 @@ struct Battle {
     g().rt.room_goto(r);
     frames(1);
   }
+  // Every weapon and map already open: no deed of the test brings an unlock popup.
+  void all_unlocked() {
+    for (weapon_unlock& w : g().weapon_array_active) w.unlock_state = 2;
+    for (map_entry& m : g().map_array) m.unlock_state = 2;
+  }
   // A finger goes down in one frame and lifts in the next, where a button acts.
   void tap(double x, double y, int pointer = 0) {
     g().rt.input.begin_frame();

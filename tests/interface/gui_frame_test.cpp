@@ -53,6 +53,7 @@ TEST(GameSpeedGate, HoldsTheWorldWhileAnyWindowIsOpenAndLetsItGoAfter) {
   test::Battle b(dir.str());
   Game& g = b.g();
   b.enter(room::r_game);
+  b.all_unlocked();  // meeting the trader or dying would unlock something
   b.frames(2);
   EXPECT_EQ(g.game_speed, 0) << "the first level-up";
   g._exp = 0;

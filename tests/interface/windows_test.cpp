@@ -22,6 +22,7 @@ struct InRun : ::testing::Test {
   Game& g = b.g();
   void SetUp() override {
     b.enter(room::r_game);
+    b.all_unlocked();  // the first death would unlock a weapon, whose popup would come first
     b.frames(2);
     const GuiBox c = lvlup_card_box(b.hud()._gui, 0);
     b.tap(c.cx(), c.cy());  // the first weapon

@@ -51,25 +51,14 @@ void weapon_cell(Game& g, o_hud& hud, int weapon, const GuiBox& cell) {
   if (src_check_mouse_gui(g, GuiTouch::released, cell)) hud._hud_weapon_choose = weapon;
 }
 
-// The selected weapon's title and description; a locked one tells how it is found.
+// The selected weapon's text below the grid.
 void selected_text(Game& g, o_hud& hud) {
   const GuiSize& s = hud._gui;
-  const int k = std::clamp(hud._hud_weapon_choose, 0, static_cast<int>(g.weapon_array.size()) - 1);
-  const weapon_entry& w = g.weapon_array[static_cast<std::size_t>(k)];
-  std::string first, second;
-  if (truth(g.weapon_array_active[static_cast<std::size_t>(k)].unlock_state)) {
-    first = lang_text(g, w.title);
-    second = lang_text(g, w.description);
-  } else if (!lang_text(g, w.unlock_hint).empty()) {
-    second = lang_text(g, w.unlock_hint);
-  } else {
-    const int map = std::clamp(static_cast<int>(whole_part(w.order_key)), 0, kMapCount - 1);
-    second = ui_text(g, 6) + lang_text(g, g.map_array[static_cast<std::size_t>(map)].title);
-  }
-  if (!first.empty()) gui_text_fit(g, hud, 0.5 * s.w, 0.5 * s.h, first, hud._f_2, 0.96 * s.w);
+  const CollectionText text = collection_text(g, hud._hud_weapon_choose);
+  if (!text.title.empty()) gui_text_fit(g, hud, 0.5 * s.w, 0.5 * s.h, text.title, hud._f_2, 0.96 * s.w);
   // A long line wraps; its first line stays centred on its place, the others run below.
   const double line = gui_text_height(g, hud, "Ag", hud._f_1);
-  g.rt.canvas->text(0.5 * s.w, 0.55 * s.h - line / 2, second,
+  g.rt.canvas->text(0.5 * s.w, 0.55 * s.h - line / 2, text.line,
                     plat::TextStyle{.font = hud._f_1, .scale = hud._font_scale, .halign = plat::HAlign::Center,
                                     .valign = plat::VAlign::Top, .wrap_width = 0.9 * s.w, .alpha = 0.7});
 }
@@ -92,6 +81,16 @@ bool option_row(Game& g, o_hud& hud, double y, int row) {
 void toggle(double& option) { option = truth(option) ? 0 : 1; }
 
 }  // namespace
+
+CollectionText collection_text(const Game& g, int weapon) {
+  const int k = std::clamp(weapon, 0, static_cast<int>(g.weapon_array.size()) - 1);
+  const weapon_entry& w = g.weapon_array[static_cast<std::size_t>(k)];
+  if (truth(g.weapon_array_active[static_cast<std::size_t>(k)].unlock_state))
+    return {lang_text(g, w.title), lang_text(g, w.description)};
+  if (!lang_text(g, w.unlock_hint).empty()) return {"", lang_text(g, w.unlock_hint)};
+  const int map = std::clamp(static_cast<int>(whole_part(w.order_key)), 0, kMapCount - 1);
+  return {"", ui_text(g, 6) + lang_text(g, g.map_array[static_cast<std::size_t>(map)].title)};
+}
 
 int collection_per_page(double w, double h, bool portrait) {
   if (portrait) return 4;

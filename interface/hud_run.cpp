@@ -268,7 +268,8 @@ GuiBox pause_box(const Game& g, const GuiSize& s) {
 
 // ---- 11. how-to-play captions ----------------------------------------------------------------
 void captions(Game& g, o_hud& hud) {
-  if (!num_eq(g.game_speed, 1) || hud._how_to_play <= 0) return;
+  // Not over a window that opened in this very frame either, while game_speed is still 1.
+  if (!num_eq(g.game_speed, 1) || gui_world_held(g, hud) || hud._how_to_play <= 0) return;
   const int n = ui_text_entries(g, text_row::how_to_play);
   if (n <= 0) return;
   const int k = std::clamp(static_cast<int>(std::floor(n * (1 - hud._how_to_play))), 0, n - 1);

@@ -74,6 +74,15 @@ void markers(test::Battle& b) {
   b.hud()._astro_buffs_array = {1, 0, 2, 0, 0, 1, 3, 0, 1};
   b.frames(1);
 }
+// The touch joystick with a finger on it.
+void joystick(test::Battle& b) {
+  hud(b);
+  b.g()._os = 1;
+  const GuiSize& s = b.hud()._gui;
+  const double cx = s.portrait ? 0.75 * s.w : s.w - 0.25 * s.h, cy = s.portrait ? s.h - 0.25 * s.w : 0.75 * s.h;
+  b.g().rt.input.pointer_down(0, cx - 0.1 * s.u, cy - 0.05 * s.u);
+  b.frames(2);
+}
 void notice(test::Battle& b) {
   hud(b);
   b.g()._ads_gold_plus = 20;
@@ -81,7 +90,7 @@ void notice(test::Battle& b) {
 
 const Screen kScreens[] = {{"lvlup", lvlup}, {"hud", hud}, {"pause", pause},
                            {"popup", popup}, {"gameover", gameover}, {"notice", notice},
-                           {"cards", cards}, {"markers", markers}};
+                           {"cards", cards}, {"markers", markers}, {"joystick", joystick}};
 
 TEST(Screens, EveryWindowDrawsInEveryLanguageAndOrientation) {
   test::ScratchDir dir;

@@ -6,6 +6,7 @@
 
 #include "assets/names.h"
 #include "core/game.h"
+#include "interface/gui_colours.h"
 #include "interface/lvlup_offers.h"
 #include "interface/o_hud.h"
 #include "interface/widgets.h"
@@ -30,24 +31,16 @@
 
 namespace {
 
-constexpr plat::Colour kGrey = 8421504;
-constexpr plat::Colour kCyan = 16776960;
-constexpr plat::Colour kRed = 255;
-constexpr plat::Colour kYellow = 65535;
-constexpr plat::Colour kGreen = 32768;
-constexpr plat::Colour kPurple = 8388736;
-constexpr plat::Colour kOrange = 0x008CFF;  // red 255, green 140
-
 // The glow under a chest's marker, by the chest's grade.
-constexpr plat::Colour kChestGradeGlow[4] = {plat::c_white, 0x008000, 0xFFFF00, 0x800080};
+constexpr plat::Colour kChestGradeGlow[4] = {plat::c_white, gui_colour::green, gui_colour::cyan, gui_colour::purple};
 
 // ---- 1. experience bar and level -------------------------------------------------------------
 void experience_bar(Game& g, o_hud& hud) {
   const GuiSize& s = hud._gui;
   const double band = 0.03 * s.h;
   const double fill = std::clamp(g._exp / lvlup_threshold(g), 0.0, 1.0);
-  g.rt.canvas->rectangle(0, 0, s.w, band, kGrey);
-  if (fill > 0) g.rt.canvas->rectangle(0, 0, fill * s.w, band, kCyan);
+  g.rt.canvas->rectangle(0, 0, s.w, band, gui_colour::grey);
+  if (fill > 0) g.rt.canvas->rectangle(0, 0, fill * s.w, band, gui_colour::cyan);
   gui_text(g, hud, s.w / 2, band / 2, number_text(g._lvl) + ui_text(g, text_row::lvl), hud._f_0, plat::HAlign::Left,
            plat::VAlign::Middle);
 }
@@ -133,7 +126,7 @@ class Markers {
 void offscreen_markers(Game& g, o_hud& hud, const o_player& p) {
   Markers mk(g, hud, p);
   g.rt.each<o_trader>(
-      [&](o_trader& t) { mk.mark(t, {kYellow, spr::s_hud_gold_0, 0, mk.fade(t, 0.2, 10000, 0.5)}); });
+      [&](o_trader& t) { mk.mark(t, {gui_colour::yellow, spr::s_hud_gold_0, 0, mk.fade(t, 0.2, 10000, 0.5)}); });
   g.rt.each<o_astrolog>(
       [&](o_astrolog& t) { mk.mark(t, {plat::c_black, spr::s_hud_astrolog_0, 0, mk.fade(t, 0.2, 5000, 0.5)}); });
   g.rt.each<o_chest>([&](o_chest& c) {
@@ -143,16 +136,16 @@ void offscreen_markers(Game& g, o_hud& hud, const o_player& p) {
   g.rt.each<o_chest_weapon>([&](o_chest_weapon& c) {
     if (c._weapon < 0 || c._weapon >= static_cast<int>(g.weapon_array.size())) return;
     const weapon_entry& w = g.weapon_array[static_cast<std::size_t>(c._weapon)];
-    mk.mark(c, {kOrange, w.icon_sprite, static_cast<double>(w.icon_frame), mk.fade(c, 0.2, 5000, 0.5), true});
+    mk.mark(c, {gui_colour::orange, w.icon_sprite, static_cast<double>(w.icon_frame), mk.fade(c, 0.2, 5000, 0.5), true});
   });
   g.rt.each<o_enemy>([&](o_enemy& e) {
     plat::Colour colour;
     if (truth(e._big))
-      colour = kGreen;
+      colour = gui_colour::green;
     else if (truth(e._boss))
-      colour = kCyan;
+      colour = gui_colour::cyan;
     else if (truth(e._mega))
-      colour = kPurple;
+      colour = gui_colour::purple;
     else
       return;  // regular enemies, ghosts' and segments' hitboxes
     mk.mark(e, {colour, plat::no_sprite, 0, mk.fade(e, 0.3, 5000, 1.0 / 3)});
@@ -160,15 +153,15 @@ void offscreen_markers(Game& g, o_hud& hud, const o_player& p) {
   g.rt.each<o_chest_event>([&](o_chest_event& c) {
     if (!truth(c._tracking)) return;
     const double reach = c._tracking_dist > 0 ? c._tracking_dist : 1;
-    mk.mark(c, {kRed, c._tracking_spr, 0, mk.fade(c, 0.3, reach, 0.5)});
+    mk.mark(c, {gui_colour::red, c._tracking_spr, 0, mk.fade(c, 0.3, reach, 0.5)});
   });
 }
 
 // ---- 4. hp bars ------------------------------------------------------------------------------
 void bar(Game& g, double x0, double y0, double x1, double y1, double fraction) {
-  g.rt.canvas->rectangle(x0, y0, x1, y1, kGrey);
+  g.rt.canvas->rectangle(x0, y0, x1, y1, gui_colour::grey);
   const double f = std::clamp(fraction, 0.0, 1.0);
-  if (f > 0) g.rt.canvas->rectangle(x0, y0, x0 + (x1 - x0) * f, y1, kRed);
+  if (f > 0) g.rt.canvas->rectangle(x0, y0, x0 + (x1 - x0) * f, y1, gui_colour::red);
 }
 
 void hp_bars(Game& g, o_hud& hud, const o_player& p) {

@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "interface/gui_colours.h"
 #include "interface/o_hud.h"
 
 namespace {
-
-constexpr plat::Colour kPressed = 0xBFBFBF;  // white at 75 % brightness
-constexpr plat::Colour kRed = 255;
 
 plat::TextStyle style(plat::FontId font, double scale, plat::HAlign ha, plat::VAlign va,
                       plat::Colour colour, double alpha) {
@@ -49,7 +47,7 @@ GuiBox gui_text_box(Game& g, const o_hud& hud, double x, double y, std::string_v
 bool gui_text_button(Game& g, const o_hud& hud, double x, double y, std::string_view label, plat::FontId font,
                      double alpha, GuiPresser presser) {
   const GuiBox box = gui_text_box(g, hud, x, y, label, font);
-  const plat::Colour colour = src_check_mouse_gui(g, GuiTouch::held, box) ? kPressed : plat::c_white;
+  const plat::Colour colour = src_check_mouse_gui(g, GuiTouch::held, box) ? gui_colour::pressed : plat::c_white;
   const double margin = 0.01 * hud._gui.u;
   const double thickness = std::max(1.0, std::round(0.002 * hud._gui.u));
   g.rt.canvas->rectangle(box.x0 - margin, box.y0, box.x1 + margin, box.y1, colour, alpha, true, thickness);
@@ -71,7 +69,7 @@ bool gui_icon_button(Game& g, plat::SpriteId sprite, double frame, const GuiBox&
 
 void scr_hud_red_circle_draw(Game& g, const o_hud& hud, double x, double y) {
   const double r = 0.02 * hud._gui.u;
-  g.rt.canvas->circle(x + r / 2, y + r / 2, r, kRed);
+  g.rt.canvas->circle(x + r / 2, y + r / 2, r, gui_colour::red);
 }
 
 double gui_sprite_fit_height(Game& g, plat::SpriteId sprite, double frame, double cx, double cy, double height,

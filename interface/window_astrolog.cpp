@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "core/game.h"
+#include "interface/gui_colours.h"
 #include "interface/widgets.h"
 #include "interface/window_trade.h"
 #include "platform/audio.h"
@@ -13,13 +14,6 @@
 #include "world/o_player.h"
 
 namespace {
-
-constexpr plat::Colour kCardGrey = 0x505050;
-constexpr plat::Colour kCardGreyHeld = 0x3C3C3C;
-constexpr plat::Colour kGreen = 0x008000;
-constexpr plat::Colour kCyan = 0xFFFF00;
-constexpr plat::Colour kPurple = 0x800080;
-constexpr plat::Colour kOrange = 0x008CFF;
 
 constexpr int kCards = 3;
 constexpr int kDeath = 7;
@@ -32,10 +26,10 @@ struct Tint {
 Tint grade_tint(const o_hud::AstroRoll& r) {
   if (r.outcome == kDeath) return {plat::c_black, 0.5};
   switch (r.grade) {
-    case 1: return {kGreen, 0.3};
-    case 2: return {kCyan, 0.3};
-    case 3: return {kPurple, 0.3};
-    case 4: return {kOrange, 0.5};
+    case 1: return {gui_colour::green, 0.3};
+    case 2: return {gui_colour::cyan, 0.3};
+    case 3: return {gui_colour::purple, 0.3};
+    case 4: return {gui_colour::orange, 0.5};
     default: return {0, 0};
   }
 }
@@ -174,7 +168,7 @@ void window_astrolog(Game& g, o_hud& hud) {
     const bool chosen = hud._hud_open_astrolog_choose == i;
     const bool others = hud._hud_open_astrolog_choose >= 0 && !chosen;
     const bool held = hud._hud_open_astrolog_choose < 0 && src_check_mouse_gui(g, GuiTouch::held, card);
-    c.rectangle(card.x0, card.y0, card.x1, card.y1, held ? kCardGreyHeld : kCardGrey, (others ? 0.5 : 1) * a);
+    c.rectangle(card.x0, card.y0, card.x1, card.y1, held ? gui_colour::card_held : gui_colour::card, (others ? 0.5 : 1) * a);
     if (chosen) chosen_card(g, hud, card, a);
     if (hud._hud_open_astrolog_choose < 0 && src_check_mouse_gui(g, GuiTouch::released, card)) {
       astrolog_apply(g, hud, hud._r_ast);

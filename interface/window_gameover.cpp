@@ -5,6 +5,7 @@
 #include "assets/names.h"
 #include "core/game.h"
 #include "core/rooms.h"
+#include "interface/gui_colours.h"
 #include "interface/hud_run.h"
 #include "interface/o_hud.h"
 #include "interface/widgets.h"
@@ -15,8 +16,6 @@
 #include "world/o_spawner.h"
 
 namespace {
-
-constexpr plat::Colour kRed = 255;
 
 bool any_map_new(const Game& g) {
   for (const map_entry& m : g.map_array)
@@ -87,7 +86,7 @@ void window_gameover(Game& g, o_hud& hud) {
   }
   if (hud._click_again_reincarnation_0)
     gui_text_fit(g, hud, 0.5 * s.w, 0.8 * s.h, ui_text(g, text_row::click_again_reincarnate), hud._f_1, 0.94 * s.w,
-                 plat::HAlign::Center, plat::VAlign::Middle, kRed, a);
+                 plat::HAlign::Center, plat::VAlign::Middle, gui_colour::red, a);
 }
 
 void scr_hud_revive(Game& g, o_hud& hud) {

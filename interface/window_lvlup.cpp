@@ -5,19 +5,13 @@
 
 #include "assets/names.h"
 #include "core/game.h"
+#include "interface/gui_colours.h"
 #include "interface/lvlup_offers.h"
 #include "interface/o_hud.h"
 #include "interface/widgets.h"
 #include "platform/audio.h"
 
 namespace {
-
-constexpr plat::Colour kCardGrey = 0x505050;
-constexpr plat::Colour kCardGreyHeld = 0x3C3C3C;  // the grey at 75 %
-constexpr plat::Colour kGreen = 0x008000;
-constexpr plat::Colour kOrange = 0x008CFF;  // red 255, green 140
-constexpr plat::Colour kCyan = 0xFFFF00;
-constexpr plat::Colour kPurple = 0x800080;
 
 struct Tint {
   plat::Colour colour;
@@ -27,9 +21,9 @@ struct Tint {
 // The rarer offers stand out.
 Tint card_tint(const hud_offer& o) {
   switch (o.offer_kind) {
-    case offer::new_weapon: return {kOrange, 0.5};
-    case offer::global_buff: return lvlup_buff_rare(o.offer_target) ? Tint{kPurple, 0.3} : Tint{kCyan, 0.3};
-    default: return o.offer_upgrade == offer::upgrade_count ? Tint{kGreen, 0.3} : Tint{0, 0};
+    case offer::new_weapon: return {gui_colour::orange, 0.5};
+    case offer::global_buff: return lvlup_buff_rare(o.offer_target) ? Tint{gui_colour::purple, 0.3} : Tint{gui_colour::cyan, 0.3};
+    default: return o.offer_upgrade == offer::upgrade_count ? Tint{gui_colour::green, 0.3} : Tint{0, 0};
   }
 }
 
@@ -136,7 +130,7 @@ void window_lvlup(Game& g, o_hud& hud) {
     if (o.offer_target < 0) continue;
     const GuiBox card = lvlup_card_box(s, i);
     const bool held = src_check_mouse_gui(g, GuiTouch::held, card);
-    c.rectangle(card.x0, card.y0, card.x1, card.y1, held ? kCardGreyHeld : kCardGrey, a);
+    c.rectangle(card.x0, card.y0, card.x1, card.y1, held ? gui_colour::card_held : gui_colour::card, a);
     if (const Tint t = card_tint(o); t.alpha > 0) c.rectangle(card.x0, card.y0, card.x1, card.y1, t.colour, t.alpha * a);
 
     const double text_left = card_icon(g, o, card, a) + 0.03 * s.u;

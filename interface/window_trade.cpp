@@ -6,17 +6,13 @@
 
 #include "assets/names.h"
 #include "core/game.h"
+#include "interface/gui_colours.h"
 #include "interface/o_hud.h"
 #include "interface/widgets.h"
 #include "interface/window_lvlup.h"
 #include "platform/audio.h"
 
 namespace {
-
-constexpr plat::Colour kRowGrey = 0x505050;
-constexpr plat::Colour kRowGreyHeld = 0x3C3C3C;
-constexpr plat::Colour kYellow = 0x00FFFF;
-constexpr plat::Colour kRed = 255;
 
 struct TradeRow {
   int title, line;  // rows of _text
@@ -93,8 +89,8 @@ void window_trade(Game& g, o_hud& hud) {
   for (int i = 0; i < kTradeRows; ++i) {
     const GuiBox row = lvlup_card_box(s, i);
     const bool held = src_check_mouse_gui(g, GuiTouch::held, row);
-    c.rectangle(row.x0, row.y0, row.x1, row.y1, held ? kRowGreyHeld : kRowGrey, a);
-    c.rectangle(row.x0, row.y0, row.x1, row.y1, kYellow, 0.3 * a);
+    c.rectangle(row.x0, row.y0, row.x1, row.y1, held ? gui_colour::card_held : gui_colour::card, a);
+    c.rectangle(row.x0, row.y0, row.x1, row.y1, gui_colour::yellow, 0.3 * a);
     const double h = row.y1 - row.y0, side = 0.8 * h, pad = 0.1 * h;
     c.sprite_stretched(spr::s_up_0, i, row.x0 + pad + 0.1 * side, row.y0 + pad + 0.1 * side, side, side,
                        plat::c_black, 0.15 * a);
@@ -110,7 +106,7 @@ void window_trade(Game& g, o_hud& hud) {
     c.sprite_stretched(spr::s_hud_gold_0, 0, right - coin, py - coin / 2, coin, coin, plat::c_white, a);
     const bool affordable = !num_lt(g._gold, trade_price(g, i));
     gui_text(g, hud, right - coin - 0.01 * s.u, py, price, hud._f_1, plat::HAlign::Right, plat::VAlign::Middle,
-             affordable ? kYellow : kRed, a);
+             affordable ? gui_colour::yellow : gui_colour::red, a);
     const double numbers =
         std::max(gui_text_width(g, hud, value, hud._f_1), gui_text_width(g, hud, price, hud._f_1) + coin);
     const double text_left = row.x0 + 2 * pad + side, room = right - numbers - 0.03 * s.u - text_left;

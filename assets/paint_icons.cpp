@@ -757,10 +757,10 @@ void paint_icon(Layer& l, int n) {
       l.stroke(8, 16, 2, 22, 1, Ink::mat(steel));
       l.ellipse(8, 16, 2, 2, Ink::mat(steel));
       break;
-    case 81:  // Heart of The Danko: a heart on fire
+    case 81:  // Heart of The Danko: a heart held up, burning
       flame(l, 12, 12, 4, ember);
-      heart(l, 12, 12, 8, Ink::mat(blood));
-      l.put(8, 9, Ink::fixed(kWhite));
+      heart(l, 12, 15, 7, Ink::mat(blood));
+      l.put(9, 12, Ink::fixed(kWhite));
       break;
     case 82:  // Rain of gold: a cloud raining coins
       l.ellipse(7, 7, 5, 4, Ink::mat(steel));
@@ -821,12 +821,14 @@ void paint_icon(Layer& l, int n) {
         l.put(x, y, Ink::fixed(kEyeYellow));
       }
       break;
-    case 92:  // Krampus horn
-      l.stroke(4, 20, 8, 12, 5, Ink::mat(bone, 1));
-      l.stroke(8, 12, 13, 6, 4, Ink::mat(bone, 1));
-      l.stroke(13, 6, 19, 4, 3, Ink::mat(bone, 1));
-      l.stroke(19, 4, 21, 8, 1, Ink::mat(bone));
-      for (int k = 0; k < 4; ++k) l.line(4 + k * 4, 17 - k * 4, 7 + k * 4, 19 - k * 4, Ink::mat(wood, 1));
+    case 92:  // Krampus horn: a ridged horn curling to a sharp tip
+      for (int k = 0; k <= 16; ++k) {
+        const double t = k / 16.0;
+        // Along a curve from the root (lower left) up and over to the tip (upper right).
+        const double x = 4 + 15 * t + 3 * t * (1 - t) * -4, y = 20 - 17 * t + 6 * t * (1 - t) * -1;
+        const double r = 3.6 * (1 - t) + 0.6;
+        l.ellipse(x + 0.5, y + 0.5, r, r, Ink::mat(bone, k % 4 < 2 ? 1 : 0));
+      }
       break;
     case 93:  // Artist's brush
       l.stroke(3, 21, 14, 10, 2, Ink::mat(wood, -1));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/all_objects.h"
 #include "interface/window_lvlup.h"
@@ -49,16 +50,21 @@ struct Player {
   }
 };
 
-TEST(FirstRun, FireStaffKillsLevelsUpDiesAndTheRunStartsAgain) {
-  test::ScratchDir dir;
-  test::Launch launch{dir.str(), 11};
+// What five minutes of play came to.
+struct Tally {
+  int first_picks = 0, rerolls = 0, later_picks = 0, deaths = 0, restarts = 0, without_staff = 0;
+  double most_kills = 0, highest_level = 0;
+  std::uint64_t state_hash = 0;  // of everything that moves, at the end
+};
+
+Tally play_five_minutes(const std::string& save_dir, std::uint64_t seed) {
+  test::Launch launch{save_dir, seed};
   Game& g = launch.g();
   Player player{g};
   g._hp_up = 3;  // bought from the trader in earlier runs: the first run lasts long enough to level up
   launch.enter(room::r_game);  // the splash, the menu, then a battle on the first map
 
-  int first_picks = 0, rerolls = 0, later_picks = 0, deaths = 0, restarts = 0, without_staff = 0;
-  double most_kills = 0, highest_level = 0;
+  Tally t;
   bool was_over = false;
   for (int f = 0; f < 5 * 60 * 30; ++f) {
     g.rt.input.begin_frame();
@@ -77,9 +83,9 @@ TEST(FirstRun, FireStaffKillsLevelsUpDiesAndTheRunStartsAgain) {
         pick = -1;
         for (int i = 0; i < kOfferSlots; ++i)
           if (hud._r[i].offer_kind == offer::new_weapon && hud._r[i].offer_target == 3) pick = i;
-        pick < 0 ? ++rerolls : ++first_picks;
+        pick < 0 ? ++t.rerolls : ++t.first_picks;
       } else {
-        ++later_picks;
+        ++t.later_picks;
       }
       if (pick >= 0) {
         const GuiBox card = lvlup_card_box(hud._gui, pick);
@@ -89,27 +95,44 @@ TEST(FirstRun, FireStaffKillsLevelsUpDiesAndTheRunStartsAgain) {
         player.releasing_r = true;
       }
     } else if (truth(g._gameover)) {
-      if (!was_over) ++deaths;
+      if (!was_over) ++t.deaths;
       // Once the reveal has run, the Restart button.
       if (hud._hud_open_gameover_cd <= 0) player.tap(0.6 * hud._gui.w, 0.7 * hud._gui.h);
     } else {
       player.steer(g.rt.frame());
     }
-    if (was_over && !truth(g._gameover)) ++restarts;
+    if (was_over && !truth(g._gameover)) ++t.restarts;
     was_over = truth(g._gameover);
     g.rt.run_frame();
-    most_kills = std::max(most_kills, g._mobs_killed_current);
-    highest_level = std::max(highest_level, g._lvl);
-    if (g._lvl >= 1 && g.weapon_array[3].run_state != kWeaponOwned) ++without_staff;
+    t.most_kills = std::max(t.most_kills, g._mobs_killed_current);
+    t.highest_level = std::max(t.highest_level, g._lvl);
+    if (g._lvl >= 1 && g.weapon_array[3].run_state != kWeaponOwned) ++t.without_staff;
   }
-  EXPECT_GE(first_picks, 1);
-  EXPECT_GE(later_picks, 1);
-  EXPECT_GE(highest_level, 2);
-  EXPECT_GT(most_kills, 20);
-  EXPECT_GE(deaths, 1);
-  EXPECT_GE(restarts, 1);
-  EXPECT_EQ(first_picks, restarts + 1);  // every run after a death began with the Fire staff
-  EXPECT_EQ(without_staff, 0);
+  t.state_hash = g.rt.state_hash();
+  return t;
+}
+
+TEST(FirstRun, FireStaffKillsLevelsUpDiesAndTheRunStartsAgain) {
+  test::ScratchDir dir;
+  const Tally t = play_five_minutes(dir.str(), 11);
+  EXPECT_GE(t.first_picks, 1);
+  EXPECT_GE(t.later_picks, 1);
+  EXPECT_GE(t.highest_level, 2);
+  EXPECT_GT(t.most_kills, 20);
+  EXPECT_GE(t.deaths, 1);
+  EXPECT_GE(t.restarts, 1);
+  EXPECT_EQ(t.first_picks, t.restarts + 1);  // every run after a death began with the Fire staff
+  EXPECT_EQ(t.without_staff, 0);
+}
+
+// The weapons draw only from the game's generator and clock: one seed and one way of playing
+// end in the same world.
+TEST(FirstRun, TheSameSeedAndPlayEndInTheSameWorld) {
+  test::ScratchDir dir;
+  std::filesystem::create_directories(dir / "a");
+  std::filesystem::create_directories(dir / "b");
+  EXPECT_EQ(play_five_minutes((dir / "a").string(), 5).state_hash,
+            play_five_minutes((dir / "b").string(), 5).state_hash);
 }
 
 }  // namespace

@@ -207,4 +207,22 @@ TEST(Options, EachRowChangesItsOptionAndIsSavedAtTheExit) {
   EXPECT_EQ(text.str(), "0\n0\n0\n0\n1\n0\n");
 }
 
+// On a touch system the orientation row locks the screen and restarts the game, which reads the
+// new value back from the file the room exit wrote.
+TEST(Options, TheOrientationRowOfATouchSystemRestartsTheGameInTheNewOrientation) {
+  test::ScratchDir dir;
+  test::Battle b(dir.str());
+  b.g()._os = 1;
+  b.enter(room::r_options);
+  b.tap(kMidX, 0.6 * 720);
+  b.frames(1);
+  EXPECT_EQ(b.g().rt.room(), room::r_preloader);  // started afresh
+  EXPECT_EQ(b.g().option_orientation, 1);
+  EXPECT_EQ(b.g().rt.display.orientation_lock, plat::Orientation::Portrait);
+  std::ifstream in(dir / "_options.txt");
+  double v[6] = {};
+  for (double& x : v) in >> x;
+  EXPECT_EQ(v[5], 1);
+}
+
 }  // namespace

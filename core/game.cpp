@@ -9,6 +9,10 @@
 Game::Game(const GameConfig& cfg) : rt(object_type_table(), room_table(), cfg.seed), config(cfg) {
   rt.set_host(this);
   rt.drawing_enabled = !cfg.headless;  // headless games draw only when asked (screenshots)
+  // A headless game stands on an ordinary day, so a seed and a script replay a run exactly
+  // whatever the calendar says (presents come on the year's last days and at midnight); a
+  // test or the driver's --date sets another.
+  if (cfg.headless) rt.clock.set({.year = 2026, .month = 6, .day = 15, .hour = 12, .minute = 0}, 0);
   rt.save = plat::SaveFolder(cfg.save_dir);
   rt.display.window_w = rt.display.display_w = cfg.width;
   rt.display.window_h = rt.display.display_h = cfg.height;

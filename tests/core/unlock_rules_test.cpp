@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "assets/names.h"
 #include "core/scr_save.h"
+#include "platform/audio.h"
 #include "core/unlock_rules.h"
 #include "interface/o_hud.h"
 #include "tests/world/battle_fixture.h"
@@ -161,6 +163,7 @@ TEST_P(EveryRule, OpensItsTargetAtItsThresholdAndNotJustBelow) {
   c.deed(g, c.at);
   b.frames(1);
   EXPECT_EQ(target_state(g, c), 1) << "rule " << c.rule;
+  EXPECT_TRUE(g.rt.audio->is_playing(snd::snd_unlock_0));
   expect_popup_of(g, c.opens_map, c.target);
   // Saved at once, with every other file.
   for (const std::string& f : save_file_names()) EXPECT_TRUE(std::filesystem::exists(b.dir / f)) << f;

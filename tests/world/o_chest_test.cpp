@@ -146,9 +146,7 @@ TEST_P(PresentDates, ComeOnTheYearsLastAndFirstDaysAndAtMidnight) {
   const DateCase& c = GetParam();
   QuietBattle b;
   Game& g = b.g;
-  o_spawner& s = *g.rt.first<o_spawner>();
-  b.clear(obj::o_chest_event);  // whatever the real clock brought while the battle began
-  s._chest_event = 0;
+  ASSERT_EQ(g.rt.count(obj::o_chest_event), 0);  // the battle began on an ordinary day
   g.rt.clock.set(c.when, g.rt.frame());
   b.frames(1);
   int year_end = 0, midnight = 0;

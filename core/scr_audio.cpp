@@ -8,7 +8,10 @@ void audio_create_emit(Game& g, AudioEmitters& emit, int slot, double x, double 
   plat::Audio& audio = *g.rt.audio;
   const plat::EmitterId e = audio.emitter_create();
   if (static_cast<std::size_t>(slot) >= emit.size()) emit.resize(static_cast<std::size_t>(slot) + 1, plat::no_emitter);
-  emit[static_cast<std::size_t>(slot)] = e;
+  // A slot made again lets its old emitter go, so none outlives the room unheard and unfreed.
+  plat::EmitterId& in_slot = emit[static_cast<std::size_t>(slot)];
+  if (in_slot != plat::no_emitter) audio.emitter_free(in_slot);
+  in_slot = e;
   audio.set_falloff_model(plat::Falloff::LinearClamped);
   audio.emitter_position(e, x, y, 0);
   audio.emitter_falloff(e, falloff_ref, falloff_max, 1);

@@ -1,5 +1,8 @@
 #pragma once
-// Not built yet: only what the character reads and writes.
+// The trader, met once per run a little way from the start. The character's touch opens the
+// trade window and rests the trader for 1 s of world time; one still standing on it then opens
+// the window again.
+#include "assets/names.h"
 #include "core/object_types.h"
 #include "core/scr_alarm.h"
 #include "platform/instance.h"
@@ -8,6 +11,11 @@ class o_trader : public plat::Instance {
  public:
   static constexpr plat::TypeId kind = obj::o_trader;
 
-  double _trade = 1;  // its touch opens the trade window
-  Alarms _alarm;  // slot 0: the touch rests
+  o_trader() { sprite_index = spr::s_trader_0; }
+
+  double _trade = 1;  // 1 while a touch opens the trade window
+  Alarms _alarm;      // slot 0: the rest after a touch
+
+  void create(Game& g) override;
+  void end_step(Game& g) override;
 };

@@ -2,6 +2,7 @@
 // Small effects of the battle world: particle bursts into the two shared systems and sounds
 // heard from a place in the world.
 #include "platform/collision.h"
+#include "platform/instance.h"
 #include "platform/types.h"
 
 class Game;

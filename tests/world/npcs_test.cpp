@@ -100,11 +100,11 @@ TEST(Trader, RestsOneSecondOfWorldTimeAfterATouch) {
   EXPECT_EQ(trader._trade, 0);
   b.g._trade = 0;  // the window was closed
   // A frozen world holds the rest.
-  b.g.game_speed = 0;
+  b.freeze(true);
   b.frames(60);
   EXPECT_EQ(b.g._trade, 0);
   EXPECT_EQ(trader._trade, 0);
-  b.g.game_speed = 1;
+  b.freeze(false);
   b.frames(28);
   EXPECT_EQ(b.g._trade, 0) << "still resting";
   b.frames(3);
@@ -169,7 +169,7 @@ TEST(Tardis, BlinksOutFiveTimesOverTenSecondsOnceTheCharacterCameNear) {
   ASSERT_EQ(t._active, 1);
   EXPECT_TRUE(b.g.rt.audio->is_playing(snd::snd_tardis_0));
   t.x = hero.x + 1000;  // walking away does not stop it
-  b.g.game_speed = 0;   // nor does a frozen world
+  b.freeze(true);       // nor does a frozen world
   struct Case {
     int frame;  // of blinking
     double alpha;

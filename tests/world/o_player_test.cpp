@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "assets/names.h"
@@ -106,19 +108,23 @@ TEST(Hurt, ALossTintsRedForSixFramesAndDeathCountsOnce) {
 TEST(Touches, ChestsAndCoinsTouchedInOneFrameAllCount) {
   QuietBattle b;
   Game& g = b.g;
+  std::vector<plat::InstanceId> made;
   for (int k = 0; k < 2; ++k) {
     auto& chest = g.rt.create<o_chest>(0, 0, 0);
     chest.sprite_index = spr::s_chest_0;
     chest._type = k + 1;  // grades 1 and 2
+    made.push_back(chest.id);
   }
   auto& coin = g.rt.create<o_gold>(0, 0, 0);
   coin.sprite_index = spr::s_chest_0;
+  made.push_back(coin.id);
   b.frames(1);
   EXPECT_EQ(g._chest, 2 + 3);
   EXPECT_EQ(g._chests, 2);
   EXPECT_EQ(g._gold, 1);
   EXPECT_EQ(g._gold_by_mobs, 1);
-  EXPECT_EQ(g.rt.count(obj::o_chest) + g.rt.count(obj::o_gold), 0);
+  // Only these: the spawner may lay a chest of its own far ahead at any time.
+  for (plat::InstanceId id : made) EXPECT_FALSE(g.rt.exists(id));
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(Trader, RestsOneSecondOfWorldTimeAfterATouch) {
   b.frames(10);
   trader.x += 200;
   b.g.rt.collision->moved(trader);
-  b.frames(40);
+  b.frames(90);
   EXPECT_EQ(b.g._trade, 0);
   EXPECT_EQ(trader._trade, 1);
 }

@@ -61,7 +61,7 @@ Tally play_five_minutes(const std::string& save_dir, std::uint64_t seed) {
   test::Launch launch{save_dir, seed};
   Game& g = launch.g();
   Player player{g};
-  g._hp_up = 3;  // bought from the trader in earlier runs: the first run lasts long enough to level up
+  g._hp_up = 4;  // bought from the trader in earlier runs: the first run lasts long enough to level up
   launch.enter(room::r_game);  // the splash, the menu, then a battle on the first map
 
   Tally t;
@@ -103,6 +103,11 @@ Tally play_five_minutes(const std::string& save_dir, std::uint64_t seed) {
     }
     if (was_over && !truth(g._gameover)) ++t.restarts;
     was_over = truth(g._gameover);
+    // This run meets no one: the trader's and astrologer's windows and the unlock popups that
+    // meetings bring would wait for a player who reads them.
+    for (plat::TypeId npc : {obj::o_trader, obj::o_astrolog, obj::o_musician, obj::o_velna, obj::o_programmer,
+                             obj::o_photographer, obj::o_guide})
+      g.rt.each(npc, [&](plat::Instance& i) { g.rt.remove(i); });
     g.rt.run_frame();
     t.most_kills = std::max(t.most_kills, g._mobs_killed_current);
     t.highest_level = std::max(t.highest_level, g._lvl);

@@ -92,6 +92,7 @@ TEST(Touches, EveryNpcSetsItsRunFlagAndOnlyTheAstrologerGoes) {
 
 TEST(Trader, RestsOneSecondOfWorldTimeAfterATouch) {
   QuietBattle b;
+  b.g.weapon_array_active[64].unlock_state = 2;  // met in an earlier run: no unlock popup holds the world
   b.clear(obj::o_trader);
   o_player& hero = b.hero();
   o_trader& trader = b.g.rt.create<o_trader>(hero.x, hero.y);

@@ -196,7 +196,9 @@ TEST(LevelUpRoll, FollowsItsRules) {
          for (const hud_offer& o : r) {
            if (o.offer_kind != offer::upgrade_weapon) continue;
            EXPECT_TRUE(o.offer_target == 2 || o.offer_target == 40);
-           if (o.offer_target == 40) EXPECT_EQ(o.offer_upgrade, offer::upgrade_damage);
+           if (o.offer_target == 40) {
+             EXPECT_EQ(o.offer_upgrade, offer::upgrade_damage);
+           }
          }
        }},
       {"buffs at their limits and the pickup radius are never offered",
@@ -209,11 +211,12 @@ TEST(LevelUpRoll, FollowsItsRules) {
          g.buff[buff_speed] = 2;
        },
        [](const hud_offers& r, const Globals&) {
-         for (const hud_offer& o : r)
-           if (o.offer_kind == offer::global_buff)
-             EXPECT_TRUE(o.offer_target == buff_damage || o.offer_target == buff_hp_max ||
-                         o.offer_target == buff_hp_regen)
-                 << o.offer_target;
+         for (const hud_offer& o : r) {
+           if (o.offer_kind != offer::global_buff) continue;
+           EXPECT_TRUE(o.offer_target == buff_damage || o.offer_target == buff_hp_max ||
+                       o.offer_target == buff_hp_regen)
+               << o.offer_target;
+         }
        }},
   };
   for (const RollCase& c : cases) {

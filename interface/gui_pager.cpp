@@ -41,6 +41,14 @@ bool any_new(const GuiPager& p, int from, int to) {
 
 }  // namespace
 
+int gui_per_page(double w, double h, bool portrait, GuiPageSizes sizes) {
+  if (portrait) return sizes.portrait;
+  const double ratio = h > 0 ? w / h : 2;
+  if (ratio < 1.2) return sizes.narrow;
+  if (ratio < 1.5) return sizes.mid;
+  return sizes.wide;
+}
+
 void gui_pager(Game& g, o_hud& hud, const GuiPager& p, int& first) {
   const GuiSize& s = hud._gui;
   const auto [left, right] = arrows(s, p.row);

@@ -16,6 +16,13 @@ struct GuiPager {
   std::function<bool(int)> is_new;
 };
 
+// Items on a page by the window's shape: `wide` from a width / height of 1.5 on, `mid` from 1.2,
+// `narrow` below that, and `portrait` in portrait whatever the shape.
+struct GuiPageSizes {
+  int wide, mid, narrow, portrait;
+};
+int gui_per_page(double w, double h, bool portrait, GuiPageSizes sizes);
+
 // Draws both arrows and steps `first` (F) by a page on a release in an arrow's zone; an F below
 // 0 becomes 0. The arrows of the portrait layout stand at fixed places whatever the row.
 void gui_pager(Game& g, o_hud& hud, const GuiPager& pager, int& first);

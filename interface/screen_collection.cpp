@@ -93,11 +93,7 @@ CollectionText collection_text(const Game& g, int weapon) {
 }
 
 int collection_per_page(double w, double h, bool portrait) {
-  if (portrait) return 4;
-  const double ratio = h > 0 ? w / h : 2;
-  if (ratio < 1.2) return 8;
-  if (ratio < 1.5) return 12;
-  return 16;
+  return gui_per_page(w, h, portrait, {16, 12, 8, 4});
 }
 
 std::vector<int> collection_order(const Globals& g) {

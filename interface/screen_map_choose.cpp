@@ -121,11 +121,7 @@ void new_weapons_row(Game& g, o_hud& hud) {
 }  // namespace
 
 int map_choose_per_page(double w, double h, bool portrait) {
-  if (portrait) return 1;
-  const double ratio = h > 0 ? w / h : 2;
-  if (ratio < 1.2) return 2;
-  if (ratio < 1.5) return 3;
-  return 4;
+  return gui_per_page(w, h, portrait, {4, 3, 2, 1});
 }
 
 void screen_map_choose(Game& g, o_hud& hud) {

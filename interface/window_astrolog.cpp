@@ -161,8 +161,7 @@ void window_astrolog(Game& g, o_hud& hud) {
 
   plat::Canvas& c = *g.rt.canvas;
   const GuiSize& s = hud._gui;
-  const double a = hud._hud_alpha;
-  c.rectangle(0, 0, s.w, s.h, plat::c_black, 0.75 * a);
+  const double a = window_dim(g, hud);
   for (int i = 0; i < kCards; ++i) {
     const GuiBox card = card_box(s, i);
     const bool chosen = hud._hud_open_astrolog_choose == i;

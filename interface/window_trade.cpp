@@ -66,6 +66,11 @@ bool trade_buy(Game& g, int row) {
   return true;
 }
 
+double window_dim(Game& g, const o_hud& hud) {
+  g.rt.canvas->rectangle(0, 0, hud._gui.w, hud._gui.h, plat::c_black, 0.75 * hud._hud_alpha);
+  return hud._hud_alpha;
+}
+
 bool window_close_button(Game& g, o_hud& hud, const GuiBox& box) {
   const double side = std::min(box.x1 - box.x0, box.y1 - box.y0);
   const GuiBox icon{box.cx() - side / 2, box.cy() - side / 2, box.cx() + side / 2, box.cy() + side / 2};
@@ -84,8 +89,7 @@ void window_trade(Game& g, o_hud& hud) {
 
   plat::Canvas& c = *g.rt.canvas;
   const GuiSize& s = hud._gui;
-  const double a = hud._hud_alpha;
-  c.rectangle(0, 0, s.w, s.h, plat::c_black, 0.75 * a);
+  const double a = window_dim(g, hud);
   for (int i = 0; i < kTradeRows; ++i) {
     const GuiBox row = lvlup_card_box(s, i);
     const bool held = src_check_mouse_gui(g, GuiTouch::held, row);

@@ -21,6 +21,9 @@ bool trade_buy(Game& g, int row);
 
 void window_trade(Game& g, o_hud& hud);
 
+// The screen dimmed under the trader's or the astrologer's window, following the fade-in;
+// answers the opacity the window draws at.
+double window_dim(Game& g, const o_hud& hud);
 // The close button of the trader's and the astrologer's windows, under their rows or cards.
 // On a release: the popup that waited behind the window fades in and takes no tap for 2 s.
 bool window_close_button(Game& g, o_hud& hud, const GuiBox& box);

@@ -3,19 +3,12 @@
 // a person to look at; the test checks that each was drawn and holds more than a blank screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <set>
-
 #include "interface/screen_collection.h"
-#include "tests/interface/battle.h"
+#include "tests/interface/shots.h"
 
 namespace {
 
-struct Screen {
-  const char* name;
-  void (*set_up)(test::Battle&);
-};
+using Screen = test::ShotScreen;
 
 void first_start(test::Battle& b) {
   b.g()._first_start = 1;
@@ -97,31 +90,7 @@ const Screen kScreens[] = {{"first_start", first_start},
                            {"astrolog_0", astrolog_chosen<0, 2>}};
 
 TEST(MenuScreens, EveryScreenDrawsInEveryLanguageAndOrientation) {
-  test::ScratchDir dir;
-  const char* out = std::getenv("GRIMVALE_SHOT_DIR");
-  const std::filesystem::path shots = out ? std::filesystem::path(out) : dir / "shots";
-  std::filesystem::create_directories(shots);
-  for (const auto& [w, h, orient] : {std::tuple{1280, 720, "land"}, std::tuple{720, 1280, "port"}})
-    for (int lang = 0; lang < 3; ++lang)
-      for (const Screen& s : kScreens) {
-        const std::filesystem::path save = dir / ("save_" + std::string(s.name));
-        std::filesystem::remove_all(save);
-        std::filesystem::create_directories(save);
-        test::Battle b(save.string(), w, h);
-        b.g().option_language = lang;
-        s.set_up(b);
-        const std::string file =
-            (shots / (std::string(s.name) + "_" + orient + "_" + std::to_string(lang) + ".png")).string();
-        ASSERT_TRUE(b.shot(file)) << file;
-        const plat::Image img = b.g().rt.canvas->screenshot();
-        std::set<std::uint32_t> colours;  // a blank or frozen screen has few
-        for (int y = 0; y < img.h; y += 5)
-          for (int x = 0; x < img.w; x += 5) {
-            const plat::Rgba& p = img.at(x, y);
-            colours.insert(p.r << 16 | p.g << 8 | p.b);
-          }
-        EXPECT_GT(colours.size(), 3u) << file;
-      }
+  test::shoot_every_screen(kScreens, false, 3u);
 }
 
 }  // namespace

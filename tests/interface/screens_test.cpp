@@ -3,23 +3,16 @@
 // checks that each one was drawn and holds more than a blank screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <set>
-
 #include "assets/names.h"
 #include "interface/lvlup_offers.h"
 #include "interface/window_gameover.h"
 #include "interface/window_popup.h"
 #include "platform/ads.h"
-#include "tests/interface/battle.h"
+#include "tests/interface/shots.h"
 
 namespace {
 
-struct Screen {
-  const char* name;
-  void (*set_up)(test::Battle&);
-};
+using Screen = test::ShotScreen;
 
 void lvlup(test::Battle& b) { b.frames(10); }
 void hud(test::Battle& b) {
@@ -93,32 +86,7 @@ const Screen kScreens[] = {{"lvlup", lvlup}, {"hud", hud}, {"pause", pause},
                            {"cards", cards}, {"markers", markers}, {"joystick", joystick}};
 
 TEST(Screens, EveryWindowDrawsInEveryLanguageAndOrientation) {
-  test::ScratchDir dir;
-  const char* out = std::getenv("GRIMVALE_SHOT_DIR");
-  const std::filesystem::path shots = out ? std::filesystem::path(out) : dir / "shots";
-  std::filesystem::create_directories(shots);
-  for (const auto& [w, h, orient] : {std::tuple{1280, 720, "land"}, std::tuple{720, 1280, "port"}})
-    for (int lang = 0; lang < 3; ++lang)
-      for (const Screen& s : kScreens) {
-        const std::filesystem::path save = dir / ("save_" + std::string(s.name));
-        std::filesystem::remove_all(save);
-        std::filesystem::create_directories(save);
-        test::Battle b(save.string(), w, h);
-        b.g().option_language = lang;
-        b.enter(room::r_game);
-        s.set_up(b);
-        const std::string file =
-            (shots / (std::string(s.name) + "_" + orient + "_" + std::to_string(lang) + ".png")).string();
-        ASSERT_TRUE(b.shot(file)) << file;
-        const plat::Image img = b.g().rt.canvas->screenshot();
-        std::set<std::uint32_t> colours;  // a blank or frozen screen has few
-        for (int y = 0; y < img.h; y += 7)
-          for (int x = 0; x < img.w; x += 7) {
-            const plat::Rgba& p = img.at(x, y);
-            colours.insert(p.r << 16 | p.g << 8 | p.b);
-          }
-        EXPECT_GT(colours.size(), 8u) << file;
-      }
+  test::shoot_every_screen(kScreens, true, 8u);
 }
 
 }  // namespace

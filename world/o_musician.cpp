@@ -4,9 +4,7 @@
 #include "world/scr_effects.h"
 
 void o_musician::create(Game& g) {
-  image_speed = 0.25;
-  scr_place_on_ground(g, *this);
-  depth = -y;
+  scr_resident_setup(g, *this);
   // 1.
   scr_audio_create_emit(g, *this, 0, x, y, 0, kHeardUpTo);
   play(g);

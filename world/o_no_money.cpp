@@ -4,7 +4,6 @@
 #include "world/scr_effects.h"
 
 void o_no_money::create(Game& g) {
-  image_speed = 0.25;
-  scr_place_on_ground(g, *this);
-  depth = kDepth;
+  scr_resident_setup(g, *this);
+  depth = kDepth;  // under every other thing of the world
 }

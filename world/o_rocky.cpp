@@ -4,7 +4,5 @@
 #include "world/scr_effects.h"
 
 void o_rocky::create(Game& g) {
-  image_speed = 0.25;
-  scr_place_on_ground(g, *this);
-  depth = -y;
+  scr_resident_setup(g, *this);
 }

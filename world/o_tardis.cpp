@@ -9,9 +9,7 @@
 #include "world/scr_effects.h"
 
 void o_tardis::create(Game& g) {
-  image_speed = 0.25;
-  scr_place_on_ground(g, *this);
-  depth = -y;
+  scr_resident_setup(g, *this);
 }
 
 void o_tardis::step(Game& g) {

@@ -4,9 +4,7 @@
 #include "world/scr_effects.h"
 
 void o_trader::create(Game& g) {
-  image_speed = 0.25;
-  scr_place_on_ground(g, *this);
-  depth = -y;
+  scr_resident_setup(g, *this);
 }
 
 void o_trader::end_step(Game& g) {

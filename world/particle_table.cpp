@@ -1,10 +1,11 @@
 #include "world/particle_table.h"
 
 #include "assets/names.h"
+#include "world/scr_effects.h"
 
 namespace {
 
-constexpr plat::Colour rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
+constexpr plat::Colour rgb(int r, int g, int b) { return colour_rgb(r, g, b); }
 
 constexpr plat::Colour kYellow = rgb(255, 255, 0);
 constexpr plat::Colour kRed = rgb(255, 0, 0);

@@ -49,6 +49,12 @@ void scr_place_on_ground(Game& g, plat::Instance& self) {
   g.rt.collision->push_out_of_solids(self, static_cast<double>(g.rt.random.irandom(360)), 128);
 }
 
+void scr_resident_setup(Game& g, plat::Instance& self) {
+  self.image_speed = 0.25;
+  scr_place_on_ground(g, self);
+  self.depth = -self.y;
+}
+
 void scr_sound_at(Game& g, plat::SoundId sound, double x, double y, double gain, double pitch, int priority) {
   if (!g.rt.audio) return;
   const plat::SoundPlace place{.x = x, .y = y, .z = 0, .reference = 0, .maximum = 700, .factor = 3};

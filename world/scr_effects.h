@@ -29,6 +29,10 @@ bool scr_far_from_player(Game& g, const plat::Instance& self);
 // most 128 px: how the spawner's and the runes' things settle on the ground.
 void scr_place_on_ground(Game& g, plat::Instance& self);
 
+// The NPCs and props with code of their own: their look plays at a quarter frame per frame (in
+// real frames), they stand clear of solids and among the actors at depth -y.
+void scr_resident_setup(Game& g, plat::Instance& self);
+
 // A sound heard from a point of the world: full up to the listener, silent from 700 px on
 // (three times as steep), as every hit and hurt sound of a battle.
 void scr_sound_at(Game& g, plat::SoundId sound, double x, double y, double gain, double pitch, int priority = 0);

@@ -31,9 +31,6 @@
 
 namespace {
 
-// The glow under a chest's marker, by the chest's grade.
-constexpr plat::Colour kChestGradeGlow[4] = {plat::c_white, gui_colour::green, gui_colour::cyan, gui_colour::purple};
-
 // ---- 1. experience bar and level -------------------------------------------------------------
 void experience_bar(Game& g, o_hud& hud) {
   const GuiSize& s = hud._gui;
@@ -130,8 +127,9 @@ void offscreen_markers(Game& g, o_hud& hud, const o_player& p) {
   g.rt.each<o_astrolog>(
       [&](o_astrolog& t) { mk.mark(t, {plat::c_black, spr::s_hud_astrolog_0, 0, mk.fade(t, 0.2, 5000, 0.5)}); });
   g.rt.each<o_chest>([&](o_chest& c) {
-    const int grade = static_cast<int>(std::clamp(whole_part(c._type), 0LL, 3LL));
-    mk.mark(c, {kChestGradeGlow[grade], spr::s_hud_chest_0, 0, mk.fade(c, 0.4, 1000, 0.5)});
+    // The chest's own glow colour of its grade.
+    const auto grade = static_cast<std::size_t>(std::clamp(whole_part(c._type), 0LL, 3LL));
+    mk.mark(c, {c._col[grade], spr::s_hud_chest_0, 0, mk.fade(c, 0.4, 1000, 0.5)});
   });
   g.rt.each<o_chest_weapon>([&](o_chest_weapon& c) {
     if (c._weapon < 0 || c._weapon >= static_cast<int>(g.weapon_array.size())) return;

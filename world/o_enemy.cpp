@@ -125,8 +125,10 @@ void o_enemy::kill_rewards(Game& g) {
 
 void o_enemy::draw(Game& g) {
   depth = -y;
-  // It faces its motion; a stopped enemy keeps its facing.
-  if (!stopped()) {
+  // It faces its motion; a stopped enemy keeps its facing, and so does a hitbox its owner
+  // turns (the Worm's head): mirrored and then turned it would point backwards.
+  const bool turned_by_owner = truth(_is_dmg_area) && image_angle != 0;
+  if (!stopped() && !turned_by_owner) {
     const double moved_x = x - xprevious;
     if (moved_x != 0) image_xscale = _scale * (moved_x > 0 ? 1 : -1);
     image_yscale = _scale;

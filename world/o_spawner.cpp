@@ -47,9 +47,9 @@ struct BossRow {
   plat::SpriteId icon;
 };
 constexpr std::array<BossRow, 3> kBosses = {{
-    {obj::o_mega_observer, 27000, 20000, 25, spr::s_mega_0_0},
-    {obj::o_mega_worm, 45000, 20000, 3, spr::s_mega_1_0},
-    {obj::o_mega_cultist, 63000, 30000, 15, spr::s_mega_2_0},
+    {obj::o_mega_observer, 27000, 20000, 25, spr::s_mega_0_2},
+    {obj::o_mega_worm, 45000, 20000, 3, spr::s_mega_1_2},
+    {obj::o_mega_cultist, 63000, 30000, 15, spr::s_mega_2_3},
 }};
 
 // Kinds that take the place of a kind too fast or too hard for the first minutes.
@@ -76,12 +76,15 @@ constexpr std::array<Resident, 11> kResidents = {{
 
 double player_speed(Game& g, const o_player* p) { return (p ? p->_speed : o_player::kBaseSpeed) * g.buff[buff_speed]; }
 
+// The boss hands its numbers to its hitbox at once, not only at its deferred set-up: no hit in
+// its first frame can find the hitbox weaker than the boss.
 template <class Boss>
-void boss_numbers(plat::Instance& made, double hp, double dmg) {
+void boss_numbers(Game& g, plat::Instance& made, double hp, double dmg) {
   auto& boss = static_cast<Boss&>(made);
   boss._hp_max = hp;
   boss._hp = boss._hp_prev = hp;
   boss._dmg = dmg;
+  boss.arm_hitbox(g);
 }
 
 }  // namespace
@@ -303,9 +306,9 @@ void o_spawner::bosses(Game& g) {
     plat::Instance& boss = g.rt.instance_create(p->x + plat::lengthdir_x(500, p->direction),
                                                 p->y + plat::lengthdir_y(500, p->direction), 0, kBosses[k].type);
     const double hp = kBosses[k].hp * _koef_hp, dmg = kBosses[k].dmg * _koef_dmg;
-    if (kBosses[k].type == obj::o_mega_observer) boss_numbers<o_mega_observer>(boss, hp, dmg);
-    if (kBosses[k].type == obj::o_mega_worm) boss_numbers<o_mega_worm>(boss, hp, dmg);
-    if (kBosses[k].type == obj::o_mega_cultist) boss_numbers<o_mega_cultist>(boss, hp, dmg);
+    if (kBosses[k].type == obj::o_mega_observer) boss_numbers<o_mega_observer>(g, boss, hp, dmg);
+    if (kBosses[k].type == obj::o_mega_worm) boss_numbers<o_mega_worm>(g, boss, hp, dmg);
+    if (kBosses[k].type == obj::o_mega_cultist) boss_numbers<o_mega_cultist>(g, boss, hp, dmg);
   }
 }
 

@@ -26,8 +26,9 @@ struct DarkBattle : QuietBattle {
     auto& pool = g.rt.create<o_mega_cultist_dmg_area_0>(x, y, 10000000);
     pool._radius_max = 24;
     pool._radius = 24 * grown;
-    pool._alarm_max[0] = 90;
-    pool._alarm[0] = 90 * life_left;
+    // A life so long that its light does not visibly fade while the test runs.
+    pool._alarm_max[0] = 9e6;
+    pool._alarm[0] = 9e6 * life_left;
     return pool;
   }
   o_dmg_area_enemy& shot(double x, double y, const char* type, double scale = 0.7) {

@@ -1,0 +1,41 @@
+#pragma once
+// What the three bosses share: the hitbox through which a boss takes its hits, the steering of
+// the two that fly, and the defeat.
+//
+// A boss hitbox is an o_enemy that the enemy pass keeps out of play: it never walks, attacks or
+// strays, its owner places it every step, and a boss ends (defeated) at the first step that
+// finds its hitbox gone.
+#include "platform/instance.h"
+#include "platform/types.h"
+
+class Game;
+class o_enemy;
+
+// The hitbox of a boss, made in the boss's create handler at the boss's place and depth. It
+// wears `look` until its first step and `mask` from then on, and is at once as hard to kill as
+// the boss and out of reach of the killing waves: nothing can beat a boss before its set-up.
+o_enemy& scr_mega_hitbox_create(Game& g, plat::Instance& boss, plat::SpriteId look, plat::SpriteId mask,
+                                double hp_max, double exp_amount);
+// Hands the boss's hit points and a contact damage to its hitbox, if it still exists.
+void scr_mega_hitbox_arm(Game& g, plat::InstanceId hitbox, double hp_max, double dmg);
+// Places the hitbox on the boss at the given depth and returns it; nullptr when it is gone.
+o_enemy* scr_mega_hitbox_follow(Game& g, const plat::Instance& boss, plat::InstanceId hitbox, double depth);
+
+// The slowness steering of the flying bosses: off course a boss slows down and turns the faster
+// the slower it goes; on course it runs 10 % above its cruise speed.
+struct MegaSteer {
+  double& direction;          // bearing to the aim from the previous step
+  double& slowness;
+  double slowness_koef;       // how much being off course slows
+  double slowness_new_koef;   // how fast the slowness follows, per second
+  double direction_delta;     // turn-rate base, degrees per second
+};
+void scr_mega_steer(Game& g, plat::Instance& self, MegaSteer s, double cruise_speed, double aim_x, double aim_y);
+
+// A boss is beaten: its flag in mega_array and a black wave from where it stood.
+void scr_mega_beaten(Game& g, const plat::Instance& boss, int slot);
+// The defeat popup with the boss's own image and its title row; it saves every file.
+void scr_mega_popup(Game& g, plat::SpriteId own_image, int title_row);
+
+// The boss tint of the second phase.
+inline constexpr plat::Colour kMegaPhase2Blend = 175u << 16 | 175u << 8 | 255u;

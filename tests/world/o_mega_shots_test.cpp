@@ -23,13 +23,12 @@ struct Shot {
 TEST(MegaShots, EachBossDrawsInABattle) {
   const Shot shots[] = {{"observer", 0, 40, false}, {"observer_phase2", 0, 40, true}, {"worm", 1, 70, false},
                         {"worm_phase2", 1, 70, true}, {"cultist", 2, 200, false}, {"cultist_late", 2, 400, true}};
-  test::ScratchDir dir;
   const char* out = std::getenv("GRIMVALE_SHOT_DIR");
-  const std::filesystem::path folder = out ? std::filesystem::path(out) : dir / "shots";
-  std::filesystem::create_directories(folder);
   for (const Shot& s : shots) {
     SCOPED_TRACE(s.name);
     MegaBattle b;
+    const std::filesystem::path folder = out ? std::filesystem::path(out) : b.dir / "shots";
+    std::filesystem::create_directories(folder);
     auto& spawner = *b.g.rt.first<o_spawner>();
     for (int k = 0; k < s.row; ++k) spawner._mega_array[static_cast<std::size_t>(k)].spawned = 1;  // alone
     b.arrive(s.row);

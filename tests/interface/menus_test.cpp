@@ -157,7 +157,9 @@ TEST(Collection, SortsByKeyStablyAndTellsHowALockedWeaponIsFound) {
   for (int w = 0; w < 112; ++w) {
     if (truth(b.g().weapon_array_active[w].unlock_state)) continue;
     EXPECT_FALSE(collection_text(b.g(), w).line.empty()) << w;
-    if (b.g().weapon_array[w].order_key >= 14) EXPECT_FALSE(b.g().weapon_array[w].unlock_hint[0].empty()) << w;
+    if (b.g().weapon_array[w].order_key >= 14) {
+      EXPECT_FALSE(b.g().weapon_array[w].unlock_hint[0].empty()) << w;
+    }
   }
 
   // The first cell holds weapon 2, the third weapon 17 (column 1, row 0); a tap selects it and

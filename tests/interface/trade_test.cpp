@@ -96,8 +96,11 @@ TEST(Astrologer, RollsFollowTheirChances) {
   for (int k = 0; k < n; ++k) {
     const o_hud::AstroRoll r = astrolog_roll(b.g().rt.random);
     ++outcomes[r.outcome];
-    if (r.outcome != 7) ++grades[r.grade];
-    if (r.outcome == 7) EXPECT_EQ(r.grade, 1);
+    if (r.outcome == 7) {
+      EXPECT_EQ(r.grade, 1);
+    } else {
+      ++grades[r.grade];
+    }
   }
   EXPECT_NEAR(outcomes[0] / double(n), 3.0 / 99, 0.005);
   EXPECT_NEAR(outcomes[7] / double(n), 1.0 / 99, 0.003);

@@ -4,8 +4,10 @@
 #include "interface/window_astrolog.h"
 #include "interface/window_trade.h"
 #include "tests/interface/battle.h"
+#include "world/o_astrolog.h"
 #include "world/o_gold.h"
 #include "world/o_player.h"
+#include "world/o_trader.h"
 
 namespace {
 
@@ -156,6 +158,26 @@ TEST(Astrologer, ACardAppliesTheRollToTheRun) {
   EXPECT_EQ(g._astrolog, 0);
   b.frames(3);
   EXPECT_TRUE(truth(g._gameover));
+}
+
+// The windows open when the character walks into the trader or the astrologer.
+TEST(Trader, TouchingTheTraderOrTheAstrologerOpensTheirWindows) {
+  test::ScratchDir dir;
+  InRun b(dir.str());
+  Game& g = b.g();
+  const o_player& p = *g.rt.first<o_player>();
+  g.rt.create<o_trader>(p.x, p.y, -p.y);
+  b.frames(3);
+  EXPECT_TRUE(b.hud()._hud_open_trade);
+  EXPECT_EQ(g.game_speed, 0);
+  b.tap(kTradeClose[0], kTradeClose[1]);
+  if (o_trader* t = g.rt.first<o_trader>()) g.rt.remove(*t);  // one still standing on it would open it again
+  b.frames(2);
+  EXPECT_FALSE(b.hud()._hud_open_trade);
+  g.rt.create<o_astrolog>(p.x, p.y, -p.y);
+  b.frames(3);
+  EXPECT_TRUE(b.hud()._hud_open_astrolog);
+  EXPECT_EQ(b.hud()._hud_open_astrolog_choose, -1);
 }
 
 }  // namespace

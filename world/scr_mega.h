@@ -7,6 +7,7 @@
 // finds its hitbox gone.
 #include "platform/instance.h"
 #include "platform/types.h"
+#include "world/scr_effects.h"
 
 class Game;
 class o_enemy;
@@ -38,4 +39,4 @@ void scr_mega_beaten(Game& g, const plat::Instance& boss, int slot);
 void scr_mega_popup(Game& g, plat::SpriteId own_image, int title_row);
 
 // The boss tint of the second phase.
-inline constexpr plat::Colour kMegaPhase2Blend = 175u << 16 | 175u << 8 | 255u;
+inline constexpr plat::Colour kMegaPhase2Blend = colour_rgb(255, 175, 175);

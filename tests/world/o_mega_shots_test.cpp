@@ -51,6 +51,9 @@ TEST(MegaShots, EachBossDrawsInABattle) {
       if (auto* c = b.g.rt.first<o_mega_cultist>()) b.hitbox(c->_dmg_area_0)._hp = c->_hp_max * 0.4;
     }
     b.frames(s.frames);
+    // The view follows the character: stand it beside the boss for the picture.
+    b.hero().x = boss->x - 60;
+    b.hero().y = boss->y + 20;
     b.g.rt.drawing_enabled = true;
     b.frames(1);
     b.g.rt.drawing_enabled = false;

@@ -202,7 +202,8 @@ TEST(SurvivalRules, HoldOnlyOnTheirOwnMap) {
   run_time(g) = 1200 * 30;  // every survival threshold but the any-map ones
   b.frames(1);
   for (const RuleCase& c : kCases) {
-    if (c.rule <= 20) EXPECT_EQ(target_state(g, c), 0) << "rule " << c.rule;
+    if (c.rule > 20) continue;
+    EXPECT_EQ(target_state(g, c), 0) << "rule " << c.rule;
   }
 }
 

@@ -60,19 +60,18 @@ TEST_P(ShotKinds, FlyTwoSecondsOfWorldTimeAndStandStillWhileItIsFrozen) {
   b.frames(90);
   EXPECT_EQ(s.y, y);
   b.freeze(false);
+  const bool stick = std::string(c.type) == "stick";
   double last_y = s.y;
   int frames = 20;
   while (b.g.rt.exists(id) && frames < 100) {
     last_y = s.y;
+    EXPECT_EQ(s.image_xscale, stick ? 1 : 0.7);
+    EXPECT_EQ(s.image_alpha, stick ? 1 : 0.3);
     b.frames(1);
     ++frames;
   }
   EXPECT_EQ(frames, 60);
   EXPECT_NEAR(-last_y, 59 * c.px_per_s / 30, 1e-6);  // "about 160 px" for a fire shot
-  if (std::string(c.type) == "stick") {
-    EXPECT_EQ(s.image_xscale, 1);
-    EXPECT_EQ(s.image_alpha, 1);
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShotKinds, ::testing::ValuesIn(kKinds),

@@ -85,9 +85,13 @@ TEST_P(RuneMakes, ItsThingsOnItsPulses) {
   EXPECT_LT(g.rt.count(c.made), c.count + (c.count == 1 ? 1 : 0));
   b.frames(1);
   EXPECT_EQ(r._done, 1);
-  if (c.count > 1) EXPECT_EQ(g.rt.count(c.made), c.count);
+  if (c.count > 1) {
+    EXPECT_EQ(g.rt.count(c.made), c.count);
+  }
   b.frames(30);
-  if (c.count > 1) EXPECT_EQ(g.rt.count(c.made), c.count);  // done: nothing more
+  if (c.count > 1) {
+    EXPECT_EQ(g.rt.count(c.made), c.count);  // done: nothing more
+  }
   EXPECT_EQ(r._done_count, c.count);
 }
 
@@ -193,7 +197,8 @@ TEST(AreaWaves, GrowToFiftyPxBeyondTheViewsCornerAndEndAfter22Steps) {
   for (int n = 1; n <= 22; ++n) {
     ASSERT_TRUE(g.rt.exists(id)) << "step " << n;
     b.frames(1);
-    if (n < 22) EXPECT_NEAR(wave.image_xscale, (n - 1) * R / 22.5, 1e-9);
+    if (n == 22) break;  // gone at the end of its last step
+    EXPECT_NEAR(wave.image_xscale, (n - 1) * R / 22.5, 1e-9);
   }
   EXPECT_FALSE(g.rt.exists(id));
 }
@@ -234,8 +239,12 @@ TEST(AreaWaves, FreezeAndTimeStopHoldEveryEnemyExactlyEightSecondsOnce) {
     // A timer set this frame reads 8 s; one left alone drops by a frame.
     if (e._alarm[kSlow] == kWaveHoldFrames) ++slow_sets;
     if (e._alarm[kStop] == kWaveHoldFrames) ++stop_sets;
-    if (e._alarm[kSlow] != kWaveHoldFrames) EXPECT_EQ(e._alarm[kSlow], last_slow - 1) << "frame " << n;
-    if (e._alarm[kStop] != kWaveHoldFrames) EXPECT_EQ(e._alarm[kStop], std::max(0.0, last_stop - 1));
+    if (e._alarm[kSlow] != kWaveHoldFrames) {
+      EXPECT_EQ(e._alarm[kSlow], last_slow - 1) << "frame " << n;
+    }
+    if (e._alarm[kStop] != kWaveHoldFrames) {
+      EXPECT_EQ(e._alarm[kStop], std::max(0.0, last_stop - 1));
+    }
     last_slow = e._alarm[kSlow];
     last_stop = e._alarm[kStop];
   }
@@ -254,11 +263,11 @@ TEST(AreaWaves, AFrozenWaveKeepsItsRadiusAndStillActsInsideIt) {
   b.frames(1);
   const double r = wave.image_xscale;
   ASSERT_GT(r, 40);
-  o_enemy& late = still_enemy(b, 20, 0);  // comes into the disc while the world stands
+  const plat::InstanceId late = still_enemy(b, 20, 0).id;  // comes into the disc while the world stands
   b.frames(10);
   EXPECT_EQ(wave.image_xscale, r);
   EXPECT_EQ(g._mobs_killed, 1);
-  EXPECT_FALSE(g.rt.exists(late.id));
+  EXPECT_FALSE(g.rt.exists(late));
   b.freeze(false);
   b.frames(2);
   EXPECT_GT(wave.image_xscale, r);

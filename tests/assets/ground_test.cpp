@@ -56,7 +56,9 @@ TEST(Ground, TilesJoinWithoutSeamsInAnyCombination) {
       for (int y = 0; y < art::kTileSize; ++y)
         for (int x = 0; x < art::kTileSize; ++x) {
           const bool ring = std::min(std::min(x, y), std::min(31 - x, 31 - y)) < art::kTileRing;
-          if (ring) ASSERT_EQ(set.frames[t].at(x, y), first.at(x, y)) << "tile " << t << " at " << x << "," << y;
+          if (ring) {
+            ASSERT_EQ(set.frames[t].at(x, y), first.at(x, y)) << "tile " << t << " at " << x << "," << y;
+          }
         }
     // Within a tile neighbouring columns differ by some amount; across the edge between two
     // tiles they may differ hardly more than along the floor's most contrasting line inside a

@@ -28,7 +28,7 @@ TEST(Icons, EveryInterfacePictureIsPaintedWithItsFrames) {
     const plat::Sprite& s = painted(d.id);
     SCOPED_TRACE(sprite_name(d.id));
     EXPECT_FALSE(s.placeholder);
-    if (d.frames) EXPECT_EQ(s.frames.size(), d.frames);
+    if (d.frames) { EXPECT_EQ(s.frames.size(), d.frames); }
     // Frames of a sheet show different things (a buff, a flag, an outcome each); only shadows
     // may share a shape (every scroll casts the same one).
     if (d.id == spr::s_weapon_hud_0) continue;

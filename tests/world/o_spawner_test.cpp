@@ -42,7 +42,7 @@ TEST(SpawnerMix, FollowsTheRunSeedAndKeepsTheEarlyMinutesGentle) {
     ASSERT_LE(first[m].size(), 3u);
     for (int row : first[m]) {
       const enemy_entry& kind = a.g.enemy_array[static_cast<std::size_t>(row)];
-      if (m < 5) EXPECT_LT(kind.speed, 0.75 * hero) << "minute " << m << " row " << row;
+      if (m < 5) { EXPECT_LT(kind.speed, 0.75 * hero) << "minute " << m << " row " << row; }
       if (m < 10) {
         EXPECT_FALSE(kind.shooter) << "minute " << m << " row " << row;
         EXPECT_GT(kind.speed, 0) << "minute " << m << " row " << row;
@@ -80,8 +80,8 @@ TEST(SpawnerWaves, ThePopulationStaysUnderItsCapAsTheCapGrows) {
     if (first_spawn < 0 && n > 0) first_spawn = f;
     ASSERT_LE(n, s.let_max_num + 17) << "frame " << f;
     most = std::max(most, n);
-    if (f == 15 * 30 - 5) EXPECT_EQ(s.let_max_num, 10);
-    if (f == 15 * 30 + 5) EXPECT_EQ(s.let_max_num, 20);
+    if (f == 15 * 30 - 5) { EXPECT_EQ(s.let_max_num, 10); }
+    if (f == 15 * 30 + 5) { EXPECT_EQ(s.let_max_num, 20); }
   }
   EXPECT_GE(first_spawn, 1);
   EXPECT_LE(first_spawn, 16);
@@ -173,7 +173,7 @@ TEST(SpawnerPresents, TheYearsTurnAtMidnightBringsBothDatedPresents) {
       EXPECT_GE(plat::point_distance(e.x, e.y, b.hero().x, b.hero().y), 1000);
       EXPECT_EQ(e._tracking, 1);
     });
-    if (c.presents == 2) EXPECT_EQ(types, 1 + 2);
+    if (c.presents == 2) { EXPECT_EQ(types, 1 + 2); }
     b.frames(1);
     EXPECT_EQ(b.g.rt.count(obj::o_chest_event), c.presents);  // once per run
   }

@@ -29,7 +29,7 @@ double contrast_below(const plat::Image& top, const plat::Image& bottom, int y) 
   return sum / art::kTileSize;
 }
 
-TEST(Ground, EveryMapHasSevenOpaqueTilesOfOneCell) {
+TEST(GroundArt, EveryMapHasSevenOpaqueTilesOfOneCell) {
   for (int map = 0; map < art::kMapCount; ++map) {
     const plat::Sprite& set = painted(spr::s_tileset_0 + map);
     SCOPED_TRACE(set.name);
@@ -46,7 +46,7 @@ TEST(Ground, EveryMapHasSevenOpaqueTilesOfOneCell) {
 
 // The tile set's rule: every tile carries the same floor on its outer ring, and that floor runs
 // on across the tile's edges as it does inside. So the edge texels of any two neighbours agree.
-TEST(Ground, TilesJoinWithoutSeamsInAnyCombination) {
+TEST(GroundArt, TilesJoinWithoutSeamsInAnyCombination) {
   for (int map = 0; map < art::kMapCount; ++map) {
     const plat::Sprite& set = painted(spr::s_tileset_0 + map);
     SCOPED_TRACE(set.name);
@@ -83,7 +83,7 @@ plat::Rgba mean_colour(const plat::Image& f) {
   return plat::Rgba{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255};
 }
 
-TEST(Ground, MapsDifferAtAGlance) {
+TEST(GroundArt, MapsDifferAtAGlance) {
   // The commonest tile of every map, by its mean colour: no two maps alike.
   for (int a = 0; a < art::kMapCount; ++a)
     for (int b = a + 1; b < art::kMapCount; ++b) {

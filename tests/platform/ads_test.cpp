@@ -175,10 +175,10 @@ TEST_F(AdsTest, TheCardTakesThePointers) {
 
 namespace {
 
-using test::PlatformTest;
+using AdCard = test::PlatformTest;
 
 // The card covers the whole screen with its panel and words, whatever the game drew before.
-TEST_F(PlatformTest, TheAdCardCoversTheScreen) {
+TEST_F(AdCard, TheAdCardCoversTheScreen) {
   const auto red = solid_sprite(400, 400, plat::Rgba{255, 0, 0, 255});
   auto& p = rt.create<test::Painter>(0, 0);
   p.on_gui = [&](test::Painter&) { rt.canvas->sprite(red, 0, 160, 90); };

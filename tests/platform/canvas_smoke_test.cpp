@@ -5,9 +5,9 @@
 
 namespace {
 
-using test::PlatformTest;
+using ComposedFrame = test::PlatformTest;
 
-TEST_F(PlatformTest, WorldIsScaledUpThroughTheViewAndGuiDrawsOnTop) {
+TEST_F(ComposedFrame, WorldIsScaledUpThroughTheViewAndGuiDrawsOnTop) {
   const auto red = solid_sprite(10, 10, plat::Rgba{255, 0, 0, 255});
   auto& p = rt.create<test::Painter>(0, 0);
   rt.canvas->view = {100, 100, 160, 90};  // twice as large in the 320 x 180 window

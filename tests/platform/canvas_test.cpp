@@ -13,11 +13,11 @@
 
 namespace {
 
-using test::PlatformTest;
+using Canvas = test::PlatformTest;
 
 // ---- surfaces ---------------------------------------------------------------------------------
 
-TEST_F(PlatformTest, SurfaceBlendsApplyTheSameFactorsToOpacityAsToColour) {
+TEST_F(Canvas, SurfaceBlendsApplyTheSameFactorsToOpacityAsToColour) {
   struct Case {
     const char* what;
     plat::Blend blend;
@@ -56,7 +56,7 @@ TEST_F(PlatformTest, SurfaceBlendsApplyTheSameFactorsToOpacityAsToColour) {
   }
 }
 
-TEST_F(PlatformTest, DarknessFilledEveryFrameSettlesAtFortyFivePercent) {
+TEST_F(Canvas, DarknessFilledEveryFrameSettlesAtFortyFivePercent) {
   // A black fill at 0.45 over what the surface kept from the frame before, then the surface over
   // a white world: opacity 0.45 * 0.45 + 0.55 * before, from nothing and from full darkness.
   const plat::SurfaceId s = rt.canvas->surface_create(160, 90);
@@ -112,7 +112,7 @@ Ink ink_of(const plat::Image& img) {
   return k;
 }
 
-TEST_F(PlatformTest, TextMeasuresLinesScaleAndWrapping) {
+TEST_F(Canvas, TextMeasuresLinesScaleAndWrapping) {
   const plat::FontId f = rt.canvas->font_add(20);
   auto width = [&](const char* s, plat::TextStyle st) { return rt.canvas->text_width(s, st); };
   auto height = [&](const char* s, plat::TextStyle st) { return rt.canvas->text_height(s, st); };
@@ -145,7 +145,7 @@ TEST_F(PlatformTest, TextMeasuresLinesScaleAndWrapping) {
   }
 }
 
-TEST_F(PlatformTest, DrawnTextFillsItsMeasuredBoxByItsAlignment) {
+TEST_F(Canvas, DrawnTextFillsItsMeasuredBoxByItsAlignment) {
   const plat::FontId f = rt.canvas->font_add(16);
   struct Case {
     plat::HAlign h;
@@ -214,7 +214,7 @@ plat::SpriteId tiles(plat::Runtime& rt) {
   return rt.sprites.add(std::move(s));
 }
 
-TEST_F(PlatformTest, ASmallSceneMatchesItsStoredScreenshot) {
+TEST_F(Canvas, ASmallSceneMatchesItsStoredScreenshot) {
   const auto pointer = arrow(rt);
   const auto ground = tiles(rt);
   const auto layer = rt.canvas->tile_layer_create(1000, ground, 12, 8);

@@ -7,9 +7,9 @@
 
 namespace {
 
-using test::PlatformTest;
+using CollisionSmoke = test::PlatformTest;
 
-TEST_F(PlatformTest, QueriesSeeInstancesWhereTheyStandAndPushOutOfWalls) {
+TEST_F(CollisionSmoke, QueriesSeeInstancesWhereTheyStandAndPushOutOfWalls) {
   const auto box = solid_sprite(10, 10, plat::Rgba{255, 255, 255, 255});
   auto& a = rt.create<test::Thing<test::t_thing>>(0, 0);
   auto& b = rt.create<test::Thing<test::t_other>>(8, 0);

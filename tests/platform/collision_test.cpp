@@ -15,7 +15,7 @@
 
 namespace {
 
-using test::PlatformTest;
+using Collision = test::PlatformTest;
 using Thing = test::Thing<test::t_thing>;
 using Other = test::Thing<test::t_other>;
 using Wall = test::Thing<test::t_wall>;
@@ -40,7 +40,7 @@ plat::SpriteId painted(plat::Runtime& rt, int w, int h, plat::MaskKind kind, con
 
 // ---- mask overlap ---------------------------------------------------------------------------
 
-TEST_F(PlatformTest, MasksFollowScaleMirrorAndTurn) {
+TEST_F(Collision, MasksFollowScaleMirrorAndTurn) {
   const plat::Rgba white{255, 255, 255, 255};
   const auto box10 = solid_sprite(10, 10, white);
   const auto corner10 = solid_sprite(10, 10, white, plat::MaskKind::Rectangle, 0, 0);  // origin top-left
@@ -116,7 +116,7 @@ TEST_F(PlatformTest, MasksFollowScaleMirrorAndTurn) {
   }
 }
 
-TEST_F(PlatformTest, InstancesWithoutMasksMeetNothingAndAnInstanceNeverMeetsItself) {
+TEST_F(Collision, InstancesWithoutMasksMeetNothingAndAnInstanceNeverMeetsItself) {
   const auto box10 = solid_sprite(10, 10, plat::Rgba{255, 255, 255, 255});
   const auto clear = painted(rt, 10, 10, plat::MaskKind::Precise, [](int, int) { return false; });
   auto& a = rt.create<Thing>(0, 0);
@@ -219,7 +219,7 @@ struct Scene {
   }
 };
 
-TEST_F(PlatformTest, EveryQueryAgreesWithAFullScanOfRandomScenes) {
+TEST_F(Collision, EveryQueryAgreesWithAFullScanOfRandomScenes) {
   const plat::Rgba grey{128, 128, 128, 255};
   Scene s{rt, {}, {}, {}};
   s.looks = {
@@ -277,7 +277,7 @@ TEST_F(PlatformTest, EveryQueryAgreesWithAFullScanOfRandomScenes) {
   EXPECT_GT(s.checked, 1000);
 }
 
-TEST_F(PlatformTest, DeactivatedAndDestroyedInstancesAreNeverFound) {
+TEST_F(Collision, DeactivatedAndDestroyedInstancesAreNeverFound) {
   const auto box10 = solid_sprite(10, 10, plat::Rgba{255, 255, 255, 255});
   auto& a = rt.create<Thing>(0, 0);
   auto& b = rt.create<Other>(0, 0);
@@ -296,7 +296,7 @@ TEST_F(PlatformTest, DeactivatedAndDestroyedInstancesAreNeverFound) {
 
 // ---- push-out -------------------------------------------------------------------------------
 
-TEST_F(PlatformTest, PushOutMovesWholeStepsUntilClearOfSolids) {
+TEST_F(Collision, PushOutMovesWholeStepsUntilClearOfSolids) {
   const auto box10 = solid_sprite(10, 10, plat::Rgba{255, 255, 255, 255});
   struct Case {
     const char* what;

@@ -149,10 +149,10 @@ TEST_F(ParticlesTest, TheRuntimeAdvancesParticlesEveryFrame) {
 
 namespace {
 
-using test::PlatformTest;
+using ParticleDrawing = test::PlatformTest;
 
 // Squares cover whole texels (at least one) at their system's depth among the instances.
-TEST_F(PlatformTest, ParticleSystemsDrawTheirSquaresAtTheirDepth) {
+TEST_F(ParticleDrawing, ParticleSystemsDrawTheirSquaresAtTheirDepth) {
   plat::Particles& pt = *rt.particles;
   const auto grey = solid_sprite(20, 20, plat::Rgba{128, 128, 128, 255});
   auto& p = rt.create<test::Painter>(0, 0);
@@ -178,7 +178,7 @@ TEST_F(PlatformTest, ParticleSystemsDrawTheirSquaresAtTheirDepth) {
 }
 
 // A half-clear square blends exactly as the canvas's own shapes do.
-TEST_F(PlatformTest, TranslucentParticlesBlendLikeShapes) {
+TEST_F(ParticleDrawing, TranslucentParticlesBlendLikeShapes) {
   plat::Particles& pt = *rt.particles;
   const auto grey = solid_sprite(40, 20, plat::Rgba{100, 150, 200, 255});
   auto& p = rt.create<test::Painter>(0, 0);

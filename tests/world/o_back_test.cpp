@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(Ground, RepeatsEvery800PxAndMirrorsAboutTheOrigin) {
+TEST(GroundLayout, RepeatsEvery800PxAndMirrorsAboutTheOrigin) {
   test::ScratchDir dir;
   test::Launch launch(dir.str());
   launch.enter(room::r_game);
@@ -29,7 +29,7 @@ TEST(Ground, RepeatsEvery800PxAndMirrorsAboutTheOrigin) {
 
 // A long walk in a square: no wall is ever made on the character or near the start, none
 // stands far outside the view, and a wall made again at a spot has the same look.
-TEST(Ground, WallsStayClearOfTheCharacterAndNearTheView) {
+TEST(GroundLayout, WallsStayClearOfTheCharacterAndNearTheView) {
   test::ScratchDir dir;
   test::Launch launch(dir.str());
   launch.enter(room::r_game);

@@ -105,7 +105,7 @@ TEST(Hurt, ALossTintsRedForSixFramesAndDeathCountsOnce) {
   EXPECT_EQ(g._death, 1);
 }
 
-TEST(Touches, ChestsAndCoinsTouchedInOneFrameAllCount) {
+TEST(PlayerTouches, ChestsAndCoinsTouchedInOneFrameAllCount) {
   QuietBattle b;
   Game& g = b.g;
   std::vector<plat::InstanceId> made;

@@ -112,7 +112,7 @@ TEST(ParticleTypes, MoveAsTheirTableSays) {
   }
 }
 
-TEST(ParticleSystems, LieOverAndUnderTheActorsAndLeavingTheBattleEmptiesBoth) {
+TEST(ParticleSystems, LeavingTheBattleEmptiesBothAndKeepsThemForTheNext) {
   test::QuietBattle b;
   plat::Particles& p = *b.g.rt.particles;
   o_player& hero = b.hero();
@@ -127,6 +127,27 @@ TEST(ParticleSystems, LieOverAndUnderTheActorsAndLeavingTheBattleEmptiesBoth) {
   // The systems stay, ready for the next battle.
   scr_pt_burst(b.g, kParticlesBelow, 0, 0, pt::pt_death_0, 5);
   EXPECT_EQ(p.count(b.g._ps[kParticlesBelow]), 5);
+}
+
+TEST(ParticleSystems, RunOnWhileTheWorldIsFrozen) {
+  test::QuietBattle b;
+  plat::Particles& p = *b.g.rt.particles;
+  b.freeze(true);
+  scr_pt_burst(b.g, kParticlesAbove, 0, 0, pt::pt_heal_0, 50);
+  b.frames(5);
+  ASSERT_EQ(b.g.game_speed, 0);
+  double rise = 0, alpha = 0;
+  const int n = p.count(b.g._ps[kParticlesAbove]);
+  ASSERT_GT(n, 0);
+  for (int k = 0; k < n; ++k) {
+    const plat::ParticleView v = p.particle(b.g._ps[kParticlesAbove], k);
+    rise -= v.y / n;
+    alpha += v.alpha / n;
+  }
+  EXPECT_GT(rise, 1) << "a heal's squares still rise";
+  EXPECT_LT(alpha, 0.85) << "and fade";
+  b.frames(25);
+  EXPECT_EQ(p.count(b.g._ps[kParticlesAbove]), 0) << "and are gone after their 0.7 s";
 }
 
 TEST(ParticleSystems, AreFreedWithTheirTypesWhenTheGameEnds) {

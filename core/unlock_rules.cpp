@@ -30,7 +30,7 @@ constexpr unlock_rule beaten(int boss, UnlockTarget t) { return {UnlockTest::bos
 constexpr unlock_rule situation(UnlockTest test, UnlockTarget t) { return {test, nullptr, 0, 1, t}; }
 
 constexpr std::array<unlock_rule, kUnlockRuleCount> kRules = {{
-    // condition                                      unlocks            rule
+    // condition (map, seconds | counter, threshold), then what it unlocks      // rule
     survive(0, 300, weapon(4)),                                         // 1
     survive(13, 600, weapon(73)),                                       // 2
     survive(13, 1200, weapon(39)),                                      // 3

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the tests: a scratch folder, running the headless driver.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
@@ -10,7 +11,7 @@
 
 namespace test {
 
-// A fresh, empty folder for one test, removed afterwards.
+// A fresh, empty folder for one test, removed afterwards; each one alive has its own.
 class ScratchDir {
  public:
   ScratchDir() {
@@ -18,7 +19,10 @@ class ScratchDir {
     std::string name = std::string(info ? info->test_suite_name() : "t") + "-" + (info ? info->name() : "x");
     for (char& c : name)
       if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / ("grimvale-test-" + name + "-" + std::to_string(::getpid()));
+    // The object's own address tells apart two folders alive at once in one test.
+    path_ = std::filesystem::temp_directory_path() /
+            ("grimvale-test-" + name + "-" + std::to_string(::getpid()) + "-" +
+             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -14,18 +14,22 @@
 #include "core/rooms.h"
 #include "platform/canvas.h"
 #include "platform/particles.h"
+#include "world/o_back_light.h"
 #include "world/o_dmg_area_enemy.h"
 #include "world/o_enemy.h"
 #include "world/o_mega_cultist_dmg_area_0.h"
 #include "world/o_player.h"
+#include "world/o_pt.h"
 #include "world/o_spawner.h"
 #include "world/scr_effects.h"
 
 namespace {
 
-// Hooks that time what draws between them: the two particle systems, and the overlay, which
-// draws alone at its depth.
-constexpr int kTimerKey = 1 << 24;
+// Pairs of draw hooks time the two particle systems and the overlay. At one depth the hooks draw
+// after the instances, in the order of their keys: a start key below the systems' own and a stop
+// key above them hold exactly a system's drawing between them.
+constexpr int kStartKey = 0;
+constexpr int kStopKey = 1 << 24;
 
 struct DarkBattle {
   Game g;
@@ -44,17 +48,17 @@ struct DarkBattle {
     auto* spawner = g.rt.first<o_spawner>();
     spawner->_alarm[0] = spawner->_alarm[1] = 1e12;  // only the enemies placed here
     g.rt.each<o_enemy>([&](o_enemy& e) { g.rt.remove(e); });
+    // A player who has opened everything: no unlock popup stops the world.
+    for (auto& w : g.weapon_array_active) w.unlock_state = 2;
+    for (auto& m : g.map_array) m.unlock_state = 2;
     g.rt.run_frame();
-    time_between(kTimerKey, o_pt_depth(0) + 0.5, o_pt_depth(0));
-    time_between(kTimerKey + 2, o_pt_depth(1) + 0.5, o_pt_depth(1));
-    time_between(kTimerKey + 4, -100000000 + 0.5, -100000000);
+    time_between(0, o_pt::kDepthAbove, o_pt::kDepthAbove);
+    time_between(1, o_pt::kDepthBelow, o_pt::kDepthBelow);
+    time_between(2, o_back_light::kDepth + 0.5, o_back_light::kDepth);  // the overlay draws alone at its depth
   }
-  static double o_pt_depth(int system) { return system == 0 ? -10000000 : 10000000; }
-  // A hook just over the depth starts the clock; one at the depth, after its instances and
-  // hooks, stops it.
-  void time_between(int key, double before, double at) {
-    g.rt.set_draw_hook(key, before, [this] { started_ = bench::thread_ms(); });
-    g.rt.set_draw_hook(key + 1, at - 1e-3, [this] { draw_ms += bench::thread_ms() - started_; });
+  void time_between(int k, double start_depth, double stop_depth) {
+    g.rt.set_draw_hook(kStartKey + k, start_depth, [this] { started_ = bench::thread_ms(); });
+    g.rt.set_draw_hook(kStopKey + k, stop_depth, [this] { draw_ms += bench::thread_ms() - started_; });
   }
   double rnd(double n) { return g.rt.random.random(n); }
   void crowd(int n) {
@@ -69,8 +73,17 @@ struct DarkBattle {
     }
   }
   // One drawn frame; answers the ms its particles and overlay took, their update included.
-  double frame() {
+  // A frame of the world: the character does not die and no level-up stops the world.
+  void keep_going() {
     hero->_hp = hero->_hp_max = 1e12;
+    g._exp = 0;
+  }
+  void world_frame() {
+    keep_going();
+    g.rt.run_frame();
+  }
+  double frame() {
+    keep_going();
     const double t0 = bench::thread_ms();
     g.rt.particles->update();
     const double update = bench::thread_ms() - t0;
@@ -106,13 +119,13 @@ int main(int argc, char** argv) {
     for (int s = 0; s < 2; ++s) pt.system_clear(g._ps[static_cast<std::size_t>(s)]);
     b.crowd(300);
     g.rt.each<o_enemy>([](o_enemy& e) { e._hp = 0; });
-    g.rt.run_frame();
+    b.world_frame();
     burst = pt.count_all();
       wave.push_back(b.frame());
   }
 
-  // 2. A late battle: 150 enemies, 100 burning shots and fire pools lighting the dark, fire
-  // trails and deaths keeping some 6,000 particles alive.
+  // 2. A late battle: 150 enemies, 100 burning shots and fire pools lighting the dark, their
+  // trails and flames and the deaths keeping some 5,000 particles alive.
   for (int s = 0; s < 2; ++s) pt.system_clear(g._ps[static_cast<std::size_t>(s)]);
   b.crowd(150);
   const plat::View v = g.rt.canvas->view;
@@ -120,8 +133,7 @@ int main(int argc, char** argv) {
     const double x = v.x + b.rnd(v.w), y = v.y + b.rnd(v.h);
     if (k % 4 == 0) {
       auto& pool = g.rt.create<o_mega_cultist_dmg_area_0>(x, y, 10000000);
-      pool._radius = pool._radius_max = 24;
-      pool._alarm[0] = pool._alarm_max[0] = 1e9;
+      pool._radius = pool._radius_max;
     } else {
       auto& shot = g.rt.create<o_dmg_area_enemy>(x, y, 0);
       shot._type = k % 4 == 1 ? "fire" : k % 4 == 2 ? "poison" : "light";
@@ -129,6 +141,8 @@ int main(int argc, char** argv) {
     }
   }
   auto late_frame = [&] {
+    // The pools burn on at their full size and strength.
+    g.rt.each<o_mega_cultist_dmg_area_0>([](o_mega_cultist_dmg_area_0& p) { p._alarm[0] = p._alarm_max[0]; });
     g.rt.each<o_dmg_area_enemy>([&](o_dmg_area_enemy& s) {
       const int type = s._type == "fire" ? pt::pt_fire_0 : s._type == "poison" ? pt::pt_poison_0 : pt::pt_white_0;
       scr_pt_burst(g, kParticlesAbove, s.x, s.y, type, 1);
@@ -143,7 +157,7 @@ int main(int argc, char** argv) {
   for (int f = 0; f < 60; ++f) late.push_back(late_frame());
   if (argc > 1) {
     g.rt.drawing_enabled = true;
-    g.rt.run_frame();
+    b.world_frame();
     g.rt.drawing_enabled = false;
     g.rt.canvas->save_screenshot(argv[1]);
   }

@@ -70,15 +70,18 @@ inline std::string random_input_script(const RandomInputOptions& o) {
   // buttons and the level-up its cards), drags like a thumb on the joystick, and two-finger taps.
   for (long long t = first + rng.range(0, 30); t <= o.frames;) {
     const double kind = rng.unit();
-    if (kind < 0.5) {
+    if (kind < 0.35) {
       const double x = rng.unit() * w, y = rng.unit() * h;
       const long long hold = rng.range(1, 6);
       emit(t, "down " + point(0, x, y));
       emit(t + hold, "up " + point(0, x, y));
       t += hold + rng.range(2, 40);
     } else if (kind < 0.75) {
-      // Menus stack their buttons a tenth of the height apart down the middle.
-      const double x = w * (0.3 + 0.4 * rng.unit()), y = h * (rng.range(1, 9) / 10.0 + 0.04 * (rng.unit() - 0.5));
+      // Menus stack their buttons a tenth of the height apart down the middle, and windows set
+      // pairs of buttons side by side.
+      static constexpr double kColumns[] = {0.25, 0.4, 0.5, 0.6, 0.75};
+      const double x = w * (kColumns[rng.range(0, 4)] + 0.04 * (rng.unit() - 0.5));
+      const double y = h * (rng.range(1, 9) / 10.0 + 0.04 * (rng.unit() - 0.5));
       const long long hold = rng.range(1, 4);
       emit(t, "down " + point(0, x, y));
       emit(t + hold, "up " + point(0, x, y));

@@ -72,7 +72,7 @@ void o_mega_cultist::step(Game& g) {
 
   // 4. Below half its hit points its books and attacks come twice as fast.
   _stage_koef_alarm = 1;
-  if (num_lt(_hp, 0.5 * _hp_max)) {
+  if (scr_mega_second_phase(_hp, _hp_max)) {
     _stage_koef_alarm = 2;
     if (auto* hitbox = g.rt.find<o_enemy>(_dmg_area_0)) hitbox->image_blend = kMegaPhase2Blend;
   }

@@ -56,12 +56,8 @@ void o_mega_observer::step(Game& g) {
   // 1.
   scr_alarm_count(g, _alarm);
 
-  // 2. Phase 2 below half the hit points; hit points never rise, so it lasts.
-  _stage_koef_dmg = _stage_koef_alarm = _stage_koef_speed = 1;
-  if (num_lt(_hp, 0.5 * _hp_max)) {
-    _stage_koef_dmg = 2;
-    _stage_koef_alarm = 2;
-    _stage_koef_speed = 1.5;
+  // 2. Phase 2: seven tentacles, grown from the boss.
+  if (scr_mega_phase(*this, 1.5)) {
     _body_count = 7;
     _body_count_peace = 9;
     _body.resize(7);

@@ -53,12 +53,8 @@ void o_mega_worm::step(Game& g) {
   // 1.
   scr_alarm_count(g, _alarm);
 
-  // 2. Phase 2 below half the hit points: harder, faster, tinted.
-  _stage_koef_dmg = _stage_koef_alarm = _stage_koef_speed = 1;
-  if (num_lt(_hp, 0.5 * _hp_max)) {
-    _stage_koef_dmg = 2;
-    _stage_koef_alarm = 2;
-    _stage_koef_speed = 1.25;
+  // 2. Phase 2: harder, faster, tinted.
+  if (scr_mega_phase(*this, 1.25)) {
     image_blend = kMegaPhase2Blend;
     if (auto* head = g.rt.find<o_enemy>(_dmg_area[0])) head->image_blend = kMegaPhase2Blend;
     for (std::size_t i = 1; i < _body.size(); ++i)

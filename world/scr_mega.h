@@ -5,6 +5,7 @@
 // A boss hitbox is an o_enemy that the enemy pass keeps out of play: it never walks, attacks or
 // strays, its owner places it every step, and a boss ends (defeated) at the first step that
 // finds its hitbox gone.
+#include "core/numbers.h"
 #include "platform/instance.h"
 #include "platform/types.h"
 #include "world/scr_effects.h"
@@ -37,6 +38,21 @@ void scr_mega_steer(Game& g, plat::Instance& self, MegaSteer s, double cruise_sp
 void scr_mega_beaten(Game& g, const plat::Instance& boss, int slot);
 // The defeat popup with the boss's own image and its title row; it saves every file.
 void scr_mega_popup(Game& g, plat::SpriteId own_image, int title_row);
+
+// A boss fights its second phase below half its hit points; they never rise, so it lasts.
+inline bool scr_mega_second_phase(double hp, double hp_max) { return num_lt(hp, 0.5 * hp_max); }
+
+// The phase factors of a flying boss: 1 in its first phase; in its second twice the damage, half
+// the timer periods and the given speed factor. True in the second phase.
+template <class Boss>
+bool scr_mega_phase(Boss& boss, double speed_factor) {
+  boss._stage_koef_dmg = boss._stage_koef_alarm = boss._stage_koef_speed = 1;
+  if (!scr_mega_second_phase(boss._hp, boss._hp_max)) return false;
+  boss._stage_koef_dmg = 2;
+  boss._stage_koef_alarm = 2;
+  boss._stage_koef_speed = speed_factor;
+  return true;
+}
 
 // The boss tint of the second phase.
 inline constexpr plat::Colour kMegaPhase2Blend = colour_rgb(255, 175, 175);

@@ -62,10 +62,10 @@ void markers(test::Battle& b) {
   b.g().rt.create<o_astrolog>(p.x + 20, p.y + 800);
   b.g().rt.create<o_chest_weapon>(p.x - 500, p.y - 900)._weapon = 7;
   auto& boss = b.g().rt.create<o_mega_observer>(p.x, p.y - 600);
-  boss._hp = 40;
-  boss._hp_max = 100;
   b.hud()._astro_buffs_array = {1, 0, 2, 0, 0, 1, 3, 0, 1};
   b.frames(1);
+  // The boss bar shows what the boss's hitbox holds, once the hitbox is set up.
+  b.g().rt.find<o_enemy>(boss._dmg_area_0)->_hp = 0.4 * boss._hp_max;
 }
 // The touch joystick with a finger on it.
 void joystick(test::Battle& b) {

@@ -3,16 +3,14 @@
 // world's frame (begin step, step, end step; nothing drawn) and, apart, the software drawing at
 // 1280 x 720, and counts the heap allocations of a warm world frame. With a file name as its
 // argument it also saves the last drawn frame there.
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "bench/allocations.h"
-#include "bench/thread_time.h"
+#include "bench/battle_room.h"
+#include "bench/bench.h"
 #include "core/game.h"
-#include "core/rooms.h"
 #include "platform/canvas.h"
 #include "world/o_enemy.h"
 #include "world/o_enemy_ghost.h"
@@ -23,16 +21,10 @@ namespace {
 
 struct Peak {
   Game g;
-  o_player* hero = nullptr;
   o_spawner* spawner = nullptr;
 
   explicit Peak(const std::string& dir) : g(GameConfig{.seed = 7, .save_dir = dir, .headless = true}) {
-    g.rt.drawing_enabled = false;
-    g.rt.start();
-    for (int f = 0; f < 90; ++f) g.rt.run_frame();
-    g.rt.room_goto(room::r_game);
-    g.rt.run_frame();
-    hero = g.rt.first<o_player>();
+    bench::enter_battle(g);
     spawner = g.rt.first<o_spawner>();
     spawner->_time = 40 * o_spawner::kFramesPerMinute;  // the largest cap and swarms
     spawner->_boss_count = 2;                              // Giants 2 to 4 are owed
@@ -40,7 +32,7 @@ struct Peak {
   }
   // One frame of the battle; the swarm is renewed whenever it has crossed.
   void frame() {
-    hero->_hp = hero->_hp_max = 1e12;
+    bench::keep_world_running(g);
     if (g.rt.count(obj::o_enemy_ghost) == 0) spawner->_alarm[1] = 0;
     spawner->_mega_array[0].spawned = spawner->_mega_array[1].spawned = spawner->_mega_array[2].spawned = 1;
     g.rt.run_frame();
@@ -77,20 +69,10 @@ int main(int argc, char** argv) {
   bench::counting = false;
   const double allocs = static_cast<double>(bench::allocations.load()) / kCounted;
 
-  // The median processor time of a frame on this thread.
-  auto median_frame = [&](int runs) {
-    std::vector<double> t;
-    for (int k = 0; k < runs; ++k) {
-      const double t0 = bench::thread_ms();
-      peak.frame();
-      t.push_back(bench::thread_ms() - t0);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-  };
-  const double world = median_frame(60);
+  auto frame = [&] { peak.frame(); };
+  const double world = bench::median_thread_ms(60, frame);
   g.rt.drawing_enabled = true;
-  const double whole = median_frame(30);
+  const double whole = bench::median_thread_ms(30, frame);
   g.rt.drawing_enabled = false;
 
   std::fprintf(stderr, "battle peak: %d enemies (%d Giants), %d ghosts; %.1f heap allocations per world frame\n", enemies,

@@ -2,13 +2,12 @@
 // testing three overlaps against the others and the walls, 300 ghost hitboxes out of play during
 // that pass, and 400 weapons each asking for the enemies they hit. Also checks that warm queries
 // allocate nothing.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "bench/allocations.h"
-#include "bench/thread_time.h"
+#include "bench/bench.h"
 #include "core/game.h"
 #include "platform/collision.h"
 #include "platform/math.h"
@@ -189,20 +188,12 @@ double run_case(plat::MaskKind own_mask, long long& allocations_warm) {
     w.circle = k % 4 == 0;
   }
 
-  std::vector<double> times;
-  for (int f = 0; f < 260; ++f) {
-    const long long before = bench::allocations.load();
-    const double t0 = bench::thread_ms();
-    rt.run_frame();
-    const double t1 = bench::thread_ms();
-    if (f >= 60) {
-      times.push_back(t1 - t0);
-      allocations_warm += bench::allocations.load() - before;
-    }
-  }
+  for (int f = 0; f < 60; ++f) rt.run_frame();  // warm-up
+  const long long before = bench::allocations.load();
+  const double median = bench::median_thread_ms(200, [&] { rt.run_frame(); });
+  allocations_warm += bench::allocations.load() - before;
   g_scene = nullptr;
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return median;
 }
 
 }  // namespace

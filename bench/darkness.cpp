@@ -2,14 +2,13 @@
 // enemies at once (13,500 death particles) and a late battle with 100 lights in the dark. Times
 // the particles' update and drawing and the overlay's drawing, at 1280 x 720. With a file name as
 // its argument it also saves a frame of the late battle there.
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "assets/names.h"
-#include "bench/thread_time.h"
+#include "bench/bench.h"
 #include "core/game.h"
 #include "core/rooms.h"
 #include "platform/canvas.h"
@@ -98,11 +97,6 @@ struct DarkBattle {
   double started_ = 0;
 };
 
-double median(std::vector<double> t) {
-  std::sort(t.begin(), t.end());
-  return t[t.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,9 +157,9 @@ int main(int argc, char** argv) {
   }
 
   std::printf("black wave, 300 kills (%d particles), particles and darkness: %.3f ms per frame (target 6 ms)\n",
-              burst, median(wave));
+              burst, bench::median(wave));
   std::printf("late battle, 100 lights and %d particles, particles and darkness: %.3f ms per frame (target 6 ms)\n",
-              late_particles, median(late));
+              late_particles, bench::median(late));
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -1,11 +1,10 @@
 // Drawing a busy battle frame with the software renderer at 1280 x 720: 3,000 sprites (actors
 // mirrored, weapons turned) and 20,000 particle quads in the world, a HUD's worth of GUI on top.
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
-#include "bench/thread_time.h"
+#include "bench/bench.h"
 #include "core/game.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
@@ -94,15 +93,8 @@ double run(bool particles, bool sprites) {
     rt.canvas->text(640, 80, "12:34  Level 27", {.font = font, .scale = 0.6, .halign = plat::HAlign::Center});
   };
 
-  std::vector<double> times;
-  for (int f = 0; f < 60; ++f) {
-    const double t0 = bench::thread_ms();
-    rt.run_frame();
-    const double t1 = bench::thread_ms();
-    if (f >= 5) times.push_back(t1 - t0);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  for (int f = 0; f < 5; ++f) rt.run_frame();  // warm-up
+  return bench::median_thread_ms(55, [&] { rt.run_frame(); });
 }
 
 }  // namespace

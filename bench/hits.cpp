@@ -2,38 +2,20 @@
 // crowd that stands (so the weapons' hit lists grow long), 380 small weapons sweeping through it
 // (a quarter by circle, the rest by mask) and 20 large auras, each touching a few hundred enemies
 // every frame with all of them already in its list. Also checks that warm hits allocate nothing.
-#include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "bench/allocations.h"
+#include "bench/battle_room.h"
+#include "bench/bench.h"
 #include "core/all_objects.h"
 #include "core/game.h"
-#include "core/rooms.h"
 #include "core/scr_dmg.h"
 #include "platform/collision.h"
 #include "platform/math.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-bool g_in_hits = false;  // only the hits' own allocations count
-void* operator new(std::size_t n) {
-  if (g_in_hits) ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -65,17 +47,15 @@ int main() {
   long long hits = 0;
   {
     Game g(GameConfig{.seed = 3, .save_dir = dir.string(), .headless = true, .width = 64, .height = 36});
-    g.rt.drawing_enabled = false;
-    g.rt.start();
-    for (int f = 0; f < 90; ++f) g.rt.run_frame();  // past the splash
-    g.rt.room_goto(room::r_game);
-    g.rt.run_frame();
+    bench::enter_battle(g);
 
     plat::Random& r = g.rt.random;
     for (int k = 0; k < 500; ++k) {
       const double a = r.random(360), d = 30 + r.random(270);
       o_enemy& e = g.rt.create<o_enemy>(plat::lengthdir_x(d, a), plat::lengthdir_y(d, a));
-      e.sprite_index = g.enemy_array[static_cast<std::size_t>(k) % g.enemy_array.size()].hit_sprite;
+      // It wears its hit sprite as its look too, so the weapons always meet that rectangle.
+      e.sprite_index = e._mask_sprt_0 = e._mask_sprt_1 =
+          g.enemy_array[static_cast<std::size_t>(k) % g.enemy_array.size()].hit_sprite;
       e._hp = 1e12;
     }
     const plat::SpriteId blade = square(g.rt, 12), aura = square(g.rt, 360);
@@ -101,27 +81,29 @@ int main() {
         w.self.x = plat::lengthdir_x(w.radius, w.angle);
         w.self.y = plat::lengthdir_y(w.radius, w.angle);
       }
-      const long long before = g_allocations.load();
-      g_in_hits = true;
-      const auto t0 = std::chrono::steady_clock::now();
+      const long long before = bench::allocations.load();
+      bench::counting = true;  // only the hits' own allocations count
+      const double t0 = bench::thread_ms();
       for (Weapon& w : weapons) {
         if (w.kind == Weapon::Mask)
           dmg_sprite(g, w.self, 1, w.list, 0, 0);
         else
           dmg_circle(g, w.self, w.reach, 1, w.list, 0, 0);
       }
-      const auto t1 = std::chrono::steady_clock::now();
-      g_in_hits = false;
+      const double t1 = bench::thread_ms();
+      bench::counting = false;
       if (++frame > 160) {
-        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        warm_allocations += g_allocations.load() - before;
+        times.push_back(t1 - t0);
+        warm_allocations += bench::allocations.load() - before;
       }
     });
-    for (int f = 0; f < 460; ++f) g.rt.run_frame();
+    for (int f = 0; f < 460; ++f) {
+      bench::keep_world_running(g);
+      g.rt.run_frame();
+    }
     g.rt.clear_draw_hook(0);
     for (const Weapon& w : weapons) hits += static_cast<long long>(w.list.size());
-    std::sort(times.begin(), times.end());
-    median = times[times.size() / 2];
+    median = bench::median(std::move(times));
   }
   std::filesystem::remove_all(dir);
   std::printf("400 weapons hitting a crowd of 500 with long hit lists: %.3f ms per frame (target 2 ms)\n", median);

@@ -1,27 +1,13 @@
 // 30,000 live particles over the battle view: one frame's update and one frame's drawing.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "bench/bench.h"
 #include "core/game.h"
 #include "platform/canvas.h"
 #include "platform/particles.h"
 #include "platform/runtime.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-}  // namespace
 
 int main() {
   constexpr int kParticles = 30000;
@@ -58,9 +44,9 @@ int main() {
   for (auto s : {upper, lower}) {
     rt.clear_draw_hook(plat::Particles::kDrawHookBase + s);
     rt.set_draw_hook(plat::Particles::kDrawHookBase + s, s == upper ? -10000000 : 10000000, [&, s] {
-      const auto t0 = Clock::now();
+      const double t0 = bench::thread_ms();
       pt.draw(s);
-      draw_ms += ms(Clock::now() - t0);
+      draw_ms += bench::thread_ms() - t0;
     });
   }
 
@@ -80,9 +66,9 @@ int main() {
   std::vector<double> update, draw, both;
   for (int f = 0; f < kFrames; ++f) {
     refill();
-    const auto t0 = Clock::now();
+    const double t0 = bench::thread_ms();
     pt.update();
-    const double u = ms(Clock::now() - t0);
+    const double u = bench::thread_ms() - t0;
     refill();
     draw_ms = 0;
     rt.run_frame();
@@ -91,8 +77,8 @@ int main() {
     draw.push_back(draw_ms);
     both.push_back(u + draw_ms);
   }
-  std::printf("update %d particles: %.3f ms per frame (target 4 ms)\n", kParticles, median(update));
-  std::printf("draw %d particles: %.3f ms per frame (target 4 ms)\n", kParticles, median(draw));
-  std::printf("update and draw %d particles: %.3f ms per frame (target 4 ms)\n", kParticles, median(both));
+  std::printf("update %d particles: %.3f ms per frame (target 4 ms)\n", kParticles, bench::median(update));
+  std::printf("draw %d particles: %.3f ms per frame (target 4 ms)\n", kParticles, bench::median(draw));
+  std::printf("update and draw %d particles: %.3f ms per frame (target 4 ms)\n", kParticles, bench::median(both));
   return 0;
 }

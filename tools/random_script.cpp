@@ -1,6 +1,7 @@
 // Writes a script of random play for the headless driver to stdout:
-//   grimvale-random-script --seed S --frames N [--size WxH] [--into-battle]
-// --into-battle starts with the taps of a first launch into a battle.
+//   grimvale-random-script --seed S --frames N [--size WxH] [--into-battle] [--r-chance P] [--esc-chance P]
+// --into-battle starts with the taps of a first launch into a battle; the chances are those of a
+// tap of R or Esc after each held move (0.01 and 0.04 unless told).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
       o.seed = std::strtoull(v.c_str(), nullptr, 10);
     } else if (a == "--frames") {
       o.frames = std::strtoll(v.c_str(), nullptr, 10);
+    } else if (a == "--r-chance") {
+      o.r_chance = std::strtod(v.c_str(), nullptr);
+    } else if (a == "--esc-chance") {
+      o.esc_chance = std::strtod(v.c_str(), nullptr);
     } else if (a == "--size" && std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) == 2) {
     } else {
       i = -1;
@@ -30,7 +35,8 @@ int main(int argc, char** argv) {
     }
   }
   if (i != argc || o.frames < 1 || o.width < 16 || o.height < 16) {
-    std::fprintf(stderr, "usage: grimvale-random-script --seed S --frames N [--size WxH] [--into-battle]\n");
+    std::fprintf(stderr, "usage: grimvale-random-script --seed S --frames N [--size WxH] [--into-battle]\n"
+                 "         [--r-chance P] [--esc-chance P]\n");
     return 2;
   }
   std::fputs(tools::random_input_script(o).c_str(), stdout);

@@ -12,9 +12,12 @@
 #include "assets/names.h"
 #include "assets/sprite_set.h"
 #include "core/game.h"
+#include "tests/assets/painted.h"
 #include "tests/support.h"
 
 namespace {
+
+using test::painted;
 
 // Every sprite the battle's actors, pickups, NPCs and effects draw.
 std::vector<plat::SpriteId> battle_sprites() {
@@ -37,13 +40,6 @@ std::vector<plat::SpriteId> battle_sprites() {
   };
   for (int row = 0; row < 45; ++row) ids.push_back(spr::s_enemy_0 + row);
   return ids;
-}
-
-const plat::Sprite& painted(plat::SpriteId id) {
-  const plat::Sprite* s = art::painted().find(id);
-  EXPECT_NE(s, nullptr) << sprite_name(id);
-  static const plat::Sprite kNone;
-  return s ? *s : kNone;
 }
 
 int opaque_count(const plat::Image& f) {

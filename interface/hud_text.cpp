@@ -176,9 +176,13 @@ const std::string& ui_text(const Globals& g, int row, int entry) {
   if (row < 0 || row >= static_cast<int>(g._text.size())) return kNone;
   const UiTextRow& r = g._text[static_cast<std::size_t>(row)];
   if (entry < 0 || entry >= static_cast<int>(r.size())) return kNone;
+  return lang_text(g, r[static_cast<std::size_t>(entry)]);
+}
+
+const std::string& lang_text(const Globals& g, const LangText& text) {
   int lang = g.language();
   if (lang < 0 || lang >= kLanguageCount) lang = 0;
-  return r[static_cast<std::size_t>(entry)][static_cast<std::size_t>(lang)];
+  return text[static_cast<std::size_t>(lang)];
 }
 
 int ui_text_entries(const Globals& g, int row) {

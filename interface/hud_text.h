@@ -50,5 +50,8 @@ UiTextTable hud_text_build();
 // Entry `entry` of a row in the current language. A language index that a damaged options file
 // left outside the three shows English.
 const std::string& ui_text(const Globals& g, int row, int entry = 0);
+// A content table's text (a map's title, a weapon's hint) in the current language, by the same
+// rule: English for a language index outside the three.
+const std::string& lang_text(const Globals& g, const LangText& text);
 // The number of entries of a list row (the same in every language).
 int ui_text_entries(const Globals& g, int row);

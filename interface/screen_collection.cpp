@@ -7,6 +7,7 @@
 #include "assets/names.h"
 #include "core/game.h"
 #include "core/rooms.h"
+#include "interface/gui_colours.h"
 #include "interface/gui_pager.h"
 #include "interface/o_hud.h"
 #include "interface/widgets.h"
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr plat::Colour kCellGrey = 0x404040;
-constexpr plat::Colour kPressed = 0xBFBFBF;
-
-const std::string& lang_text(const Game& g, const LangText& t) {
-  return t[static_cast<std::size_t>(std::clamp(g.language(), 0, kLanguageCount - 1))];
-}
 
 GuiBox cell_box(const GuiSize& s, int k, int per_page) {
   const int column = k / 2, row = k % 2;
@@ -74,7 +70,7 @@ bool option_row(Game& g, o_hud& hud, double y, int row) {
   const GuiBox box = gui_text_box(g, hud, 0.5 * s.w, y, label, hud._f_1);
   const bool held = src_check_mouse_gui(g, GuiTouch::held, box);
   gui_text(g, hud, 0.5 * s.w, y, label, hud._f_1, plat::HAlign::Center, plat::VAlign::Middle,
-           held ? kPressed : plat::c_white);
+           held ? gui_colour::pressed : plat::c_white);
   return gui_primary_released(g, box);
 }
 

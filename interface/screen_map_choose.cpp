@@ -6,17 +6,13 @@
 #include "assets/names.h"
 #include "core/game.h"
 #include "core/rooms.h"
+#include "interface/gui_colours.h"
 #include "interface/gui_pager.h"
 #include "interface/o_hud.h"
 #include "interface/widgets.h"
 
 namespace {
 
-constexpr plat::Colour kPressed = 0xBFBFBF;
-
-const std::string& lang_text(const Game& g, const LangText& t) {
-  return t[static_cast<std::size_t>(std::clamp(g.language(), 0, kLanguageCount - 1))];
-}
 
 bool unlocked(const map_entry& m) { return truth(m.unlock_state); }
 
@@ -62,7 +58,7 @@ void buy_button(Game& g, o_hud& hud, map_entry& m, double x, double y) {
   const double th = box.y1 - box.y0, coin = th / 2;
   const GuiBox& text_box = box;
   const bool held = src_check_mouse_gui(g, GuiTouch::held, text_box);
-  const plat::Colour colour = held ? kPressed : plat::c_white;
+  const plat::Colour colour = held ? gui_colour::pressed : plat::c_white;
   const bool affordable = m.price <= g._gold + 1e-5;
   const double margin = 0.01 * s.u, thickness = std::max(1.0, std::round(0.002 * s.u));
   c.rectangle(text_box.x0 - margin, text_box.y0, text_box.x1 + 0.04 * s.u, text_box.y1, colour, 1, true, thickness);
@@ -96,7 +92,7 @@ void action_button(Game& g, o_hud& hud) {
     const GuiBox box = gui_text_box(g, hud, x, y, hint, hud._f_1);
     const bool held = src_check_mouse_gui(g, GuiTouch::held, box);
     gui_text_fit(g, hud, x, y, hint, hud._f_1, 0.96 * s.w, plat::HAlign::Center, plat::VAlign::Middle,
-                 held ? kPressed : plat::c_white);
+                 held ? gui_colour::pressed : plat::c_white);
   }
 }
 

@@ -5,12 +5,11 @@
 #include "assets/names.h"
 #include "core/game.h"
 #include "core/rooms.h"
+#include "interface/gui_colours.h"
 #include "interface/o_hud.h"
 #include "interface/widgets.h"
 
 namespace {
-
-constexpr plat::Colour kRed = 255;
 
 // The title fades in from nothing at every entry, then swings between 0.61 and 1, 0.34 a second.
 void title(Game& g, o_hud& hud) {
@@ -70,5 +69,5 @@ void screen_main_menu(Game& g, o_hud& hud) {
   }
   if (hud._click_again_exit_0)
     gui_text_fit(g, hud, cx, 0.8 * s.h, ui_text(g, text_row::click_again_exit), hud._f_1, 0.96 * s.w,
-                 plat::HAlign::Center, plat::VAlign::Middle, kRed);
+                 plat::HAlign::Center, plat::VAlign::Middle, gui_colour::red);
 }

@@ -177,7 +177,9 @@ TEST(Cultist, AFallingStarWaitsInAFrozenSkyAndHurtsOnlyNearWhereItLands) {
     const std::vector<double> losses = b.losses(20);
     EXPECT_EQ(b.g.rt.find(id), nullptr) << "it has landed";
     EXPECT_EQ(hits(losses), c.hurts ? 1 : 0);
-    if (c.hurts) EXPECT_DOUBLE_EQ(hero._hp_max - hero._hp, 11);
+    if (c.hurts) {
+      EXPECT_DOUBLE_EQ(hero._hp_max - hero._hp, 11);
+    }
   }
 }
 

@@ -90,7 +90,7 @@ TEST(Touches, EveryNpcSetsItsRunFlagAndOnlyTheAstrologerGoes) {
   }
 }
 
-TEST(Trader, RestsOneSecondOfWorldTimeAfterATouch) {
+TEST(TraderRest, LastsOneSecondOfWorldTimeAfterATouch) {
   QuietBattle b;
   b.g.weapon_array_active[64].unlock_state = 2;  // met in an earlier run: no unlock popup holds the world
   b.clear(obj::o_trader);

@@ -8,16 +8,15 @@
 #include <vector>
 
 #include "assets/names.h"
+#include "bench/battle_room.h"
 #include "bench/bench.h"
 #include "core/game.h"
-#include "core/rooms.h"
 #include "platform/canvas.h"
 #include "platform/particles.h"
 #include "world/o_back_light.h"
 #include "world/o_dmg_area_enemy.h"
 #include "world/o_enemy.h"
 #include "world/o_mega_cultist_dmg_area_0.h"
-#include "world/o_player.h"
 #include "world/o_pt.h"
 #include "world/o_spawner.h"
 #include "world/scr_effects.h"
@@ -32,24 +31,15 @@ constexpr int kStopKey = 1 << 24;
 
 struct DarkBattle {
   Game g;
-  o_player* hero = nullptr;
   double draw_ms = 0;  // particles and overlay drawn in the last frame
 
   explicit DarkBattle(const std::string& dir) : g(GameConfig{.seed = 11, .save_dir = dir, .headless = true}) {
     g.rt.display.window_w = 1280;
     g.rt.display.window_h = 720;
-    g.rt.drawing_enabled = false;
-    g.rt.start();
-    for (int f = 0; f < 90; ++f) g.rt.run_frame();
-    g.rt.room_goto(room::r_game);
-    g.rt.run_frame();
-    hero = g.rt.first<o_player>();
+    bench::enter_battle(g);
     auto* spawner = g.rt.first<o_spawner>();
     spawner->_alarm[0] = spawner->_alarm[1] = 1e12;  // only the enemies placed here
     g.rt.each<o_enemy>([&](o_enemy& e) { g.rt.remove(e); });
-    // A player who has opened everything: no unlock popup stops the world.
-    for (auto& w : g.weapon_array_active) w.unlock_state = 2;
-    for (auto& m : g.map_array) m.unlock_state = 2;
     g.rt.run_frame();
     time_between(0, o_pt::kDepthAbove, o_pt::kDepthAbove);
     time_between(1, o_pt::kDepthBelow, o_pt::kDepthBelow);
@@ -71,18 +61,14 @@ struct DarkBattle {
       e._dist_to_attack = kind.reach;
     }
   }
-  // One drawn frame; answers the ms its particles and overlay took, their update included.
   // A frame of the world: the character does not die and no level-up stops the world.
-  void keep_going() {
-    hero->_hp = hero->_hp_max = 1e12;
-    g._exp = 0;
-  }
   void world_frame() {
-    keep_going();
+    bench::keep_world_running(g);
     g.rt.run_frame();
   }
+  // One drawn frame; answers the ms its particles and overlay took, their update included.
   double frame() {
-    keep_going();
+    bench::keep_world_running(g);
     const double t0 = bench::thread_ms();
     g.rt.particles->update();
     const double update = bench::thread_ms() - t0;

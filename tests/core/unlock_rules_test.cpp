@@ -3,29 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "assets/names.h"
 #include "core/scr_save.h"
-#include "platform/audio.h"
 #include "core/unlock_rules.h"
 #include "interface/o_hud.h"
+#include "platform/audio.h"
+#include "tests/core/saved_line.h"
 #include "tests/world/battle_fixture.h"
 
 namespace {
 
 using test::QuietBattle;
-
-// The line (1 = first) of a save file, or "" when it is missing.
-std::string saved_line(const test::ScratchDir& dir, const std::string& file, int line) {
-  std::ifstream in(dir / file);
-  std::string s;
-  for (int k = 0; k < line && std::getline(in, s); ++k) {
-  }
-  return in ? s : "";
-}
+using test::saved_line;
 
 double& run_time(Game& g) { return g.rt.first<o_spawner>()->_time; }
 

@@ -1,10 +1,10 @@
 #pragma once
 // A quiet battle that brings a boss through the spawner's schedule, with a character of vast
 // hit points and no regeneration, so every hp it loses is a boss's hit.
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/core/saved_line.h"
 #include "tests/world/battle_fixture.h"
 #include "world/o_enemy.h"
 #include "world/o_mega_cultist.h"
@@ -48,13 +48,7 @@ struct MegaBattle : QuietBattle {
     return out;
   }
   // The line of "_mega.txt" for boss slot k, as last saved.
-  std::string saved_flag(int slot) {
-    std::ifstream in(dir / "_mega.txt");
-    std::string line;
-    for (int k = 0; k <= slot && std::getline(in, line); ++k) {
-    }
-    return line;
-  }
+  std::string saved_flag(int slot) { return saved_line(dir, "_mega.txt", slot + 1); }
 };
 
 }  // namespace test

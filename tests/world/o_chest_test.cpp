@@ -1,13 +1,13 @@
 // Chests and their points, weapon chests, and the dated presents on and off their dates.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "assets/names.h"
 #include "interface/o_hud.h"
 #include "interface/window_lvlup.h"
 #include "platform/math.h"
+#include "tests/core/saved_line.h"
 #include "tests/world/battle_fixture.h"
 #include "world/o_chest.h"
 #include "world/o_chest_event.h"
@@ -16,6 +16,7 @@
 namespace {
 
 using test::QuietBattle;
+using test::saved_line;
 
 // A finger down in one frame, up in the next, where the card acts.
 void tap(QuietBattle& b, double x, double y) {
@@ -25,14 +26,6 @@ void tap(QuietBattle& b, double x, double y) {
   b.g.rt.input.begin_frame();
   b.g.rt.input.pointer_up(0, x, y);
   b.g.rt.run_frame();
-}
-
-std::string saved_line(const test::ScratchDir& dir, const std::string& file, int line) {
-  std::ifstream in(dir / file);
-  std::string s;
-  for (int k = 0; k < line && std::getline(in, s); ++k) {
-  }
-  return in ? s : "";
 }
 
 TEST(Chests, AGradeThreeChestPaysForFourLevelUpChoicesInARow) {

@@ -1,20 +1,14 @@
 #pragma once
 // The blast rune's white wave: it kills every ordinary enemy it reaches and makes
 // every other one flash.
-// It grows over the whole view in 0.75 s (world/scr_area_wave.h).
+// It grows over the whole view in 0.75 s.
 #include "core/object_types.h"
-#include "core/scr_alarm.h"
-#include "core/scr_dmg.h"
 #include "platform/instance.h"
+#include "world/scr_area_wave.h"
 
-class o_dmg_area_trap : public plat::Instance {
+class o_dmg_area_trap : public plat::Instance, public AreaWave {
  public:
   static constexpr plat::TypeId kind = obj::o_dmg_area_trap;
-
-  double _xscale = 0;
-  double _radius = 0;
-  Alarms _alarm, _alarm_max;
-  HitList _list_enemy_done;
 
   void create(Game& g) override;
   void step(Game& g) override;

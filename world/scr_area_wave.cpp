@@ -12,7 +12,7 @@
 
 namespace {
 
-double life_left(const AreaWaveFields& f) { return f.alarm[0] / kWaveLife; }
+double life_left(const AreaWave& w) { return w._alarm[0] / kWaveLife; }
 
 void reach(o_enemy& e, WaveEffect effect) {
   switch (effect) {
@@ -32,26 +32,26 @@ void reach(o_enemy& e, WaveEffect effect) {
 
 }  // namespace
 
-void area_wave_create(Game& g, plat::Instance& self, AreaWaveFields f) {
+void area_wave_create(Game& g, plat::Instance& self, AreaWave& w) {
   self.image_xscale = self.image_yscale = 0;
-  f.xscale = 0;
+  w._xscale = 0;
   const plat::View& v = g.rt.canvas->view;
-  f.radius = 50 + plat::point_distance(self.x, self.y, v.x, v.y);
-  f.alarm_max[0] = kWaveLife;
-  f.alarm[0] = kWaveLife;
-  f.done.clear();
+  w._radius = 50 + plat::point_distance(self.x, self.y, v.x, v.y);
+  w._alarm_max[0] = kWaveLife;
+  w._alarm[0] = kWaveLife;
+  w._list_enemy_done.clear();
 }
 
-void area_wave_step(Game& g, plat::Instance& self, AreaWaveFields f, const AreaWaveKind& kind) {
+void area_wave_step(Game& g, plat::Instance& self, AreaWave& w, const AreaWaveKind& kind) {
   // 1.
-  scr_alarm_count(g, f.alarm);
+  scr_alarm_count(g, w._alarm);
   // 2.
-  const double r = f.xscale;
+  const double r = w._xscale;
   self.image_xscale = self.image_yscale = r;
-  f.xscale += f.radius / kWaveLife * g.game_speed;
+  w._xscale += w._radius / kWaveLife * g.game_speed;
   // 3. Dust over the disc, thinning as the wave fades.
   plat::Random& rnd = g.rt.random;
-  const long long tries = whole_part(0.1 * r * life_left(f));
+  const long long tries = whole_part(0.1 * r * life_left(w));
   for (long long k = 0; k < tries; ++k) {
     const double dx = rnd.random_range(-r, r), dy = rnd.random_range(-r, r);
     if (dx * dx + dy * dy >= r * r) continue;
@@ -59,20 +59,20 @@ void area_wave_step(Game& g, plat::Instance& self, AreaWaveFields f, const AreaW
     scr_pt_burst(g, kParticlesBelow, self.x + dx, self.y + dy, type, 1);
   }
   // 4. Its last step still acts.
-  const bool ends = f.alarm.ran_out(0);
+  const bool ends = w._alarm.ran_out(0);
   // 5. Every enemy at most once, also one that leaves the disc and comes back.
   std::vector<plat::Instance*>& found = g.dmg_scratch.found;
   found.clear();
   g.rt.collision->boxes_in_circle(self.x, self.y, r, obj::o_enemy, found);
   for (plat::Instance* i : found) {
-    if (!i->live() || std::find(f.done.begin(), f.done.end(), i->id) != f.done.end()) continue;
+    if (!i->live() || std::find(w._list_enemy_done.begin(), w._list_enemy_done.end(), i->id) != w._list_enemy_done.end()) continue;
     reach(static_cast<o_enemy&>(*i), kind.effect);
-    f.done.push_back(i->id);
+    w._list_enemy_done.push_back(i->id);
   }
   found.clear();
   if (ends) self.instance_destroy();
 }
 
-void area_wave_draw(Game& g, plat::Instance& self, AreaWaveFields f, const AreaWaveKind& kind) {
-  g.rt.canvas->circle(self.x, self.y, self.image_xscale, kind.colour, 0.3 * life_left(f));
+void area_wave_draw(Game& g, plat::Instance& self, const AreaWave& w, const AreaWaveKind& kind) {
+  g.rt.canvas->circle(self.x, self.y, self.image_xscale, kind.colour, 0.3 * life_left(w));
 }

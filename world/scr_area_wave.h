@@ -5,14 +5,9 @@
 // stops every enemy it reaches for 8 s. While the world stands a wave keeps its radius but
 // still acts on what is inside it.
 //
-// A caller is any object type with the fields
-//     double _xscale = 0;  // the radius for the next step (image_xscale holds the current one)
-//     double _radius = 0;  // the growth target: 50 px more than the centre's distance to the
-//                          // view's top-left corner
-//     Alarms _alarm, _alarm_max;  // slot 0: the life
-//     HitList _list_enemy_done;   // the enemies already reached, never emptied
-// and calls scr_area_wave_create in its create, scr_area_wave_step(g, *this, kind) in its step
-// and scr_area_wave_draw(g, *this, kind) in its draw.
+// An object type that is a wave takes its fields from AreaWave, and calls scr_area_wave_create
+// in its create, scr_area_wave_step(g, *this, kind) in its step and scr_area_wave_draw(g, *this,
+// kind) in its draw.
 #include "core/scr_alarm.h"
 #include "core/scr_dmg.h"
 #include "platform/types.h"
@@ -33,31 +28,28 @@ struct AreaWaveKind {
 inline constexpr double kWaveLife = 22.5;    // frames: 0.75 s
 inline constexpr double kWaveHoldFrames = 240;  // the freeze and time-stop waves: 8 s
 
-struct AreaWaveFields {
-  double& xscale;
-  double& radius;
-  Alarms& alarm;
-  Alarms& alarm_max;
-  HitList& done;
+// The fields of a wave.
+struct AreaWave {
+  double _xscale = 0;  // the radius for the next step (image_xscale holds the current one)
+  double _radius = 0;  // the growth target: 50 px more than the centre's distance to the view's
+                       // top-left corner
+  Alarms _alarm, _alarm_max;  // slot 0: the life
+  HitList _list_enemy_done;   // the enemies already reached, never emptied
 };
 
-void area_wave_create(Game& g, plat::Instance& self, AreaWaveFields f);
-void area_wave_step(Game& g, plat::Instance& self, AreaWaveFields f, const AreaWaveKind& kind);
-void area_wave_draw(Game& g, plat::Instance& self, AreaWaveFields f, const AreaWaveKind& kind);
+void area_wave_create(Game& g, plat::Instance& self, AreaWave& w);
+void area_wave_step(Game& g, plat::Instance& self, AreaWave& w, const AreaWaveKind& kind);
+void area_wave_draw(Game& g, plat::Instance& self, const AreaWave& w, const AreaWaveKind& kind);
 
 template <class Self>
-AreaWaveFields area_wave_fields(Self& s) {
-  return {s._xscale, s._radius, s._alarm, s._alarm_max, s._list_enemy_done};
-}
-template <class Self>
 void scr_area_wave_create(Game& g, Self& self) {
-  area_wave_create(g, self, area_wave_fields(self));
+  area_wave_create(g, self, self);
 }
 template <class Self>
 void scr_area_wave_step(Game& g, Self& self, const AreaWaveKind& kind) {
-  area_wave_step(g, self, area_wave_fields(self), kind);
+  area_wave_step(g, self, self, kind);
 }
 template <class Self>
 void scr_area_wave_draw(Game& g, Self& self, const AreaWaveKind& kind) {
-  area_wave_draw(g, self, area_wave_fields(self), kind);
+  area_wave_draw(g, self, self, kind);
 }

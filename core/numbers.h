@@ -2,6 +2,7 @@
 // The game's rules for numbers, in one place.
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 // Two numbers that differ by less than this are equal, for equality and order alike.
@@ -16,9 +17,18 @@ inline bool num_ge(double a, double b) { return !num_lt(a, b); }
 // A number counts as true when it is greater than 0.5.
 inline bool truth(double v) { return v > 0.5; }
 
+// A whole number from any double: beyond the range of long long it stops at the nearest end,
+// and not-a-number is 0 (a damaged save may hold a best time of 1e308 s).
+inline long long whole_clamped(double w) {
+  if (std::isnan(w)) return 0;
+  if (w >= 0x1p63) return std::numeric_limits<long long>::max();
+  if (w < -0x1p63) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(w);
+}
+
 // A fractional index is cut to its whole part; a fractional repetition count is the nearest whole.
-inline long long whole_part(double v) { return static_cast<long long>(std::trunc(v)); }
-inline long long repetitions(double v) { return static_cast<long long>(std::llround(v)); }
+inline long long whole_part(double v) { return whole_clamped(std::trunc(v)); }
+inline long long repetitions(double v) { return whole_clamped(std::round(v)); }
 
 // A number as the screen and the text-written save files show it: no decimals when whole,
 // else exactly two (0.1 is "0.10").

@@ -188,7 +188,13 @@ struct Collision::Impl {
 
   explicit Impl(Runtime& r) : rt(r), types(static_cast<std::size_t>(r.type_count())) {}
 
-  static int cell(double v) { return static_cast<int>(std::floor(v / kCell)); }
+  // Cells stop at +-2^29: everything farther out shares the edge cells (found there, then tested
+  // exactly), and the spans and loops over cells never overflow an int.
+  static int cell(double v) {
+    constexpr double kEdge = 1 << 29;
+    const double c = std::floor(v / kCell);
+    return std::isnan(c) ? 0 : static_cast<int>(std::clamp(c, -kEdge, kEdge));
+  }
   static std::size_t bucket_of(int cx, int cy) {
     const auto h = static_cast<std::uint32_t>(cx) * 73856093u ^ static_cast<std::uint32_t>(cy) * 19349663u;
     return h & (kBuckets - 1);

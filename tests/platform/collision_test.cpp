@@ -135,6 +135,26 @@ TEST_F(Collision, InstancesWithoutMasksMeetNothingAndAnInstanceNeverMeetsItself)
   EXPECT_TRUE(rt.collision->bbox(b).empty());
 }
 
+// A character thrown far out by an absurd speed (a damaged save's upgrade) still meets what it
+// touches there and nothing at the other end of the world; its cells stay within an int.
+TEST_F(Collision, InstancesFarBeyondTheGridMeetOnlyWhatTheyTouch) {
+  const auto box10 = solid_sprite(10, 10, plat::Rgba{255, 255, 255, 255});
+  for (double far : {1e12, -3e12, 64.0 * 2147483648.0, 1e15}) {
+    SCOPED_TRACE(far);
+    auto& a = rt.create<Thing>(far, far);
+    auto& b = rt.create<Other>(far + 6, far);    // overlaps a
+    auto& c = rt.create<Other>(far + 100, far);  // beside it
+    auto& d = rt.create<Other>(far, -far);       // at the other end
+    for (plat::Instance* i : std::initializer_list<plat::Instance*>{&a, &b, &c, &d}) i->sprite_index = box10;
+    std::vector<plat::Instance*> found;
+    EXPECT_EQ(rt.collision->all_meeting(a, far, far, test::t_other, found), 1);
+    EXPECT_EQ(rt.collision->first_meeting(a, far, far, test::t_other), &b);
+    EXPECT_EQ(rt.collision->first_meeting(a, far + 100, far, test::t_other), &c);
+    EXPECT_EQ(rt.collision->first_meeting(a, far + 3, -far, test::t_other), &d);
+    EXPECT_FALSE(rt.collision->meeting(a, far, -far + 50, test::t_other));
+  }
+}
+
 // ---- every query against a full scan ----------------------------------------------------------
 
 struct Scene {

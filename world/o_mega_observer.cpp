@@ -105,8 +105,7 @@ void o_mega_observer::step(Game& g) {
   }
 
   // 6.
-  scr_mega_steer(g, *this, {_direction, _slowness, _slowness_koef, _slowness_new_koef, _direction_delta}, _speed,
-                 _aim_x, _aim_y);
+  scr_mega_steer(g, *this, *this, _speed, _aim_x, _aim_y);
 
   // 7. The hitbox rides one depth step in front; without it the boss is beaten.
   o_enemy* hitbox = scr_mega_hitbox_follow(g, *this, _dmg_area_0, depth - 1);

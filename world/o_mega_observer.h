@@ -11,8 +11,9 @@
 #include "core/scr_alarm.h"
 #include "core/scr_trace.h"
 #include "platform/instance.h"
+#include "world/scr_mega.h"
 
-class o_mega_observer : public plat::Instance {
+class o_mega_observer : public plat::Instance, public MegaFlight {
  public:
   static constexpr plat::TypeId kind = obj::o_mega_observer;
 
@@ -31,11 +32,6 @@ class o_mega_observer : public plat::Instance {
   double _exp_amount = 500;
   std::string _wtd = "wait";  // or "attack0", charging
   double _aim_x = 0, _aim_y = 0;
-  double _direction = 0;  // bearing to the aim in the previous step
-  double _direction_delta = 180;
-  double _slowness = 1;
-  double _slowness_koef = 0.1, _slowness_new_koef = 0.1;
-  double _stage_koef_dmg = 1, _stage_koef_alarm = 1, _stage_koef_speed = 1;
   double _body_count = 3;
   double _body_count_peace = 6;
   std::vector<std::vector<Point>> _body;  // the tentacle chains; entry 0 sits at the boss

@@ -79,8 +79,7 @@ void o_mega_worm::step(Game& g) {
   if (!num_eq(g.game_speed, 0)) contact_damage(g);
 
   // 6. The phase does not touch the turn rate.
-  scr_mega_steer(g, *this, {_direction, _slowness, _slowness_koef, _slowness_new_koef, _direction_delta}, _speed,
-                 _aim_x, _aim_y);
+  scr_mega_steer(g, *this, *this, _speed, _aim_x, _aim_y);
   image_angle = direction;
 
   // 7. The head rides one depth step in front; without it the Worm is beaten.

@@ -9,8 +9,9 @@
 #include "core/scr_alarm.h"
 #include "core/scr_trace.h"
 #include "platform/instance.h"
+#include "world/scr_mega.h"
 
-class o_mega_worm : public plat::Instance {
+class o_mega_worm : public plat::Instance, public MegaFlight {
  public:
   static constexpr plat::TypeId kind = obj::o_mega_worm;
 
@@ -33,11 +34,6 @@ class o_mega_worm : public plat::Instance {
   std::vector<BodyEntry> _body;
   std::vector<plat::InstanceId> _dmg_area;  // 0 the head hitbox, i the hitbox of segment i
   double _aim_x = 0, _aim_y = 0;  // the world's origin, where the run began
-  double _direction_delta = 360;
-  double _direction = 0;
-  double _slowness = 1;
-  double _slowness_koef = 0.1, _slowness_new_koef = 0.1;
-  double _stage_koef_dmg = 1, _stage_koef_alarm = 1, _stage_koef_speed = 1;
   TraceBody _trace_body;
 
   void create(Game& g) override;

@@ -54,23 +54,23 @@ o_enemy* scr_mega_hitbox_follow(Game& g, const plat::Instance& boss, plat::Insta
   return hitbox;
 }
 
-void scr_mega_steer(Game& g, plat::Instance& self, MegaSteer s, double cruise_speed, double aim_x, double aim_y) {
-  const double off = std::fabs(plat::dsin((self.direction - s.direction) / 2));
-  const double target = 1.1 - std::pow(s.slowness_koef * off, 0.25);
+void scr_mega_steer(Game& g, plat::Instance& self, MegaFlight& f, double cruise_speed, double aim_x, double aim_y) {
+  const double off = std::fabs(plat::dsin((self.direction - f._direction) / 2));
+  const double target = 1.1 - std::pow(f._slowness_koef * off, 0.25);
   // A fixed step towards the target, not a blend.
-  const double step = s.slowness_new_koef / 30;
-  if (s.slowness < target) s.slowness += step;
-  else if (s.slowness > target) s.slowness -= step;
+  const double step = f._slowness_new_koef / 30;
+  if (f._slowness < target) f._slowness += step;
+  else if (f._slowness > target) f._slowness -= step;
 
-  self.speed = cruise_speed * s.slowness * g.game_speed;
-  s.direction = plat::point_direction(self.x, self.y, aim_x, aim_y);
-  double turn = s.direction_delta / 30 * (1 - s.slowness) * g.game_speed;
-  if (std::fabs(plat::dsin((self.direction - s.direction) / 2)) < std::fabs(plat::dsin(turn))) {
-    self.direction = s.direction;
+  self.speed = cruise_speed * f._slowness * g.game_speed;
+  f._direction = plat::point_direction(self.x, self.y, aim_x, aim_y);
+  double turn = f._direction_delta / 30 * (1 - f._slowness) * g.game_speed;
+  if (std::fabs(plat::dsin((self.direction - f._direction) / 2)) < std::fabs(plat::dsin(turn))) {
+    self.direction = f._direction;
     turn = 0;
   }
-  if (plat::dsin(self.direction - s.direction) == 0) self.direction += 0.01;
-  self.direction -= sign(plat::dsin(self.direction - s.direction)) * turn;
+  if (plat::dsin(self.direction - f._direction) == 0) self.direction += 0.01;
+  self.direction -= sign(plat::dsin(self.direction - f._direction)) * turn;
   self.direction = std::fmod(self.direction, 360.0);
   if (self.direction < 0) self.direction += 360;
 }

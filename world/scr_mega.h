@@ -25,14 +25,17 @@ o_enemy* scr_mega_hitbox_follow(Game& g, const plat::Instance& boss, plat::Insta
 
 // The slowness steering of the flying bosses: off course a boss slows down and turns the faster
 // the slower it goes; on course it runs 10 % above its cruise speed.
-struct MegaSteer {
-  double& direction;          // bearing to the aim from the previous step
-  double& slowness;
-  double slowness_koef;       // how much being off course slows
-  double slowness_new_koef;   // how fast the slowness follows, per second
-  double direction_delta;     // turn-rate base, degrees per second
+// A flying boss takes these fields from MegaFlight and passes itself twice: as the instance that
+// moves and as its flight.
+struct MegaFlight {
+  double _direction = 0;            // bearing to the aim from the previous step
+  double _direction_delta = 360;    // turn-rate base, degrees per second
+  double _slowness = 1;
+  double _slowness_koef = 0.1;      // how much being off course slows
+  double _slowness_new_koef = 0.1;  // how fast the slowness follows, per second
+  double _stage_koef_dmg = 1, _stage_koef_alarm = 1, _stage_koef_speed = 1;  // see scr_mega_phase
 };
-void scr_mega_steer(Game& g, plat::Instance& self, MegaSteer s, double cruise_speed, double aim_x, double aim_y);
+void scr_mega_steer(Game& g, plat::Instance& self, MegaFlight& f, double cruise_speed, double aim_x, double aim_y);
 
 // A boss is beaten: its flag in mega_array and a black wave from where it stood.
 void scr_mega_beaten(Game& g, const plat::Instance& boss, int slot);
@@ -44,7 +47,7 @@ inline bool scr_mega_second_phase(double hp, double hp_max) { return num_lt(hp, 
 
 // The phase factors of a flying boss: 1 in its first phase; in its second twice the damage, half
 // the timer periods and the given speed factor. True in the second phase.
-template <class Boss>
+template <class Boss>  // a MegaFlight
 bool scr_mega_phase(Boss& boss, double speed_factor) {
   boss._stage_koef_dmg = boss._stage_koef_alarm = boss._stage_koef_speed = 1;
   if (!scr_mega_second_phase(boss._hp, boss._hp_max)) return false;

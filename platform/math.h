@@ -10,18 +10,22 @@ inline constexpr double kPi = 3.14159265358979323846;
 inline double degtorad(double d) { return d * kPi / 180.0; }
 inline double radtodeg(double r) { return r * 180.0 / kPi; }
 
+// The same angle in 0 (included) to 360 (excluded).
+inline double wrap_degrees(double deg) {
+  const double m = std::fmod(deg, 360.0);
+  return m < 0 ? m + 360.0 : m;
+}
+
 // Exact at the multiples of 90 degrees, so axis-aligned motion stays on whole pixels.
 inline double dcos(double deg) {
-  double m = std::fmod(deg, 360.0);
-  if (m < 0) m += 360.0;
+  const double m = wrap_degrees(deg);
   if (m == 0) return 1;
   if (m == 90 || m == 270) return 0;
   if (m == 180) return -1;
   return std::cos(degtorad(m));
 }
 inline double dsin(double deg) {
-  double m = std::fmod(deg, 360.0);
-  if (m < 0) m += 360.0;
+  const double m = wrap_degrees(deg);
   if (m == 0 || m == 180) return 0;
   if (m == 90) return 1;
   if (m == 270) return -1;

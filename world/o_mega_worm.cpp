@@ -20,11 +20,6 @@ namespace {
 constexpr double kRetargetSpread = 256;
 constexpr double kSpacing = 1.3;  // segments lie this many times the cruise speed apart
 
-double wrap_360(double a) {
-  a = std::fmod(a, 360.0);
-  return a < 0 ? a + 360 : a;
-}
-
 }  // namespace
 
 void o_mega_worm::create(Game& g) {
@@ -140,7 +135,7 @@ void o_mega_worm::grow_and_bend(Game& g) {
   for (std::size_t i = _body.size() - 1; i >= 1; --i) {
     BodyEntry& e = _body[i];
     const BodyEntry& ahead = _body[i - 1];
-    e.angle = wrap_360(e.angle + plat::angle_difference(ahead.angle, e.angle) / 2);
+    e.angle = plat::wrap_degrees(e.angle + plat::angle_difference(ahead.angle, e.angle) / 2);
     e.x = ahead.x + plat::lengthdir_x(gap, e.angle - 180);
     e.y = ahead.y + plat::lengthdir_y(gap, e.angle - 180);
   }

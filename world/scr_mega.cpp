@@ -71,8 +71,7 @@ void scr_mega_steer(Game& g, plat::Instance& self, MegaFlight& f, double cruise_
   }
   if (plat::dsin(self.direction - f._direction) == 0) self.direction += 0.01;
   self.direction -= sign(plat::dsin(self.direction - f._direction)) * turn;
-  self.direction = std::fmod(self.direction, 360.0);
-  if (self.direction < 0) self.direction += 360;
+  self.direction = plat::wrap_degrees(self.direction);
 }
 
 void scr_mega_beaten(Game& g, const plat::Instance& boss, int slot) {

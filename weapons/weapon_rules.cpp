@@ -39,12 +39,16 @@ WeaponObject& chain_successor(Game& g, const WeaponObject& w) {
   return next;
 }
 
-double aim_jittered_nearest(Game& g, const plat::Instance& from) {
+o_enemy* jittered_nearest_enemy(Game& g, Jitter box) {
   const plat::Instance* player = g.rt.first<o_player>();
-  const double px = player ? player->x : from.x, py = player ? player->y : from.y;
-  const double jx = px + g.rt.random.random_range(-50, 50);
-  const double jy = py + g.rt.random.random_range(-30, 30);
-  const plat::Instance* target = g.rt.collision->nearest(jx, jy, obj::o_enemy);
+  const double px = player ? player->x : 0, py = player ? player->y : 0;
+  const double jx = px + g.rt.random.random_range(-box.half_w, box.half_w);
+  const double jy = py + g.rt.random.random_range(-box.half_h, box.half_h);
+  return static_cast<o_enemy*>(g.rt.collision->nearest(jx, jy, obj::o_enemy));
+}
+
+double aim_jittered_nearest(Game& g, const plat::Instance& from) {
+  const plat::Instance* target = jittered_nearest_enemy(g, kAimJitter);
   if (!target) return g.rt.random.random(360);
   return plat::point_direction(from.x, from.y, target->x, target->y);
 }

@@ -31,6 +31,13 @@ double damage_factor(const Game& g, int row);
 WeaponObject& chain_successor(Game& g, const WeaponObject& w);
 
 // ---- aim rules --------------------------------------------------------------------------------
+// Half-widths of the box about the player in which an aim point is jittered.
+struct Jitter {
+  double half_w, half_h;
+};
+inline constexpr Jitter kAimJitter{50, 30};
+// The enemy nearest a point uniform in the jitter box about the player; nullptr when none lives.
+o_enemy* jittered_nearest_enemy(Game& g, Jitter box);
 // Toward the enemy nearest a point jittered about the player (50 px across x, 30 px along y);
 // a random direction when there is no enemy.
 double aim_jittered_nearest(Game& g, const plat::Instance& from);

@@ -1,5 +1,7 @@
 #include "core/game.h"
 
+#include <cstdio>
+
 #include "assets/names.h"
 #include "assets/sound_set.h"
 #include "assets/sprite_set.h"
@@ -25,6 +27,16 @@ Game::Game(const GameConfig& cfg) : rt(object_type_table(), room_table(), cfg.se
   rt.on_quit_request = [this] { game_exit(*this); };
 }
 
+namespace {
+
+std::string hash_text(std::uint64_t h) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+  return text;
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, std::string>> Game::state_fields() const {
   return {
       {"frame", std::to_string(rt.frame())},
@@ -33,5 +45,6 @@ std::vector<std::pair<std::string, std::string>> Game::state_fields() const {
       {"gold", number_text(_gold)},
       {"level", number_text(_lvl)},
       {"exp", number_text(_exp)},
+      {"hash", hash_text(rt.state_hash())},
   };
 }

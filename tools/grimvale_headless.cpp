@@ -3,6 +3,10 @@
 //
 //   grimvale-headless --frames N [--seed S] [--save-dir DIR] [--size WxH]
 //                     [--date YYYY-MM-DDTHH:MM] [--script FILE] [--shot FRAME:FILE.png]... [--state]
+//                     [--keep-alive]
+// --state prints a line of key=value pairs at the end, among them the hash of everything that
+// moves (the same seed and script always give the same hash); --keep-alive tops the character's
+// hp up before every frame, so random play stays in its battle as long as the script lets it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include "core/game.h"
 #include "platform/canvas.h"
 #include "platform/script.h"
+#include "world/o_player.h"
 
 namespace {
 
@@ -25,7 +30,8 @@ int usage_error(const std::string& message) {
   std::fprintf(stderr, "grimvale-headless: %s\n", message.c_str());
   std::fprintf(stderr,
                "usage: grimvale-headless --frames N [--seed S] [--save-dir DIR] [--size WxH]\n"
-               "         [--date YYYY-MM-DDTHH:MM] [--script FILE] [--shot FRAME:FILE.png]... [--state]\n");
+               "         [--date YYYY-MM-DDTHH:MM] [--script FILE] [--shot FRAME:FILE.png]... [--state]\n"
+               "         [--keep-alive]\n");
   return 2;
 }
 
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
   std::string script_path;
   std::multimap<long long, std::string> shots;
   bool print_state = false;
+  bool keep_alive = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -68,6 +75,10 @@ int main(int argc, char** argv) {
     };
     if (a == "--state") {
       print_state = true;
+      continue;
+    }
+    if (a == "--keep-alive") {
+      keep_alive = true;
       continue;
     }
     auto v = value();
@@ -138,6 +149,8 @@ int main(int argc, char** argv) {
     game.rt.drawing_enabled = due != shots.end() && due->first - f < kWarmUp;
     game.rt.input.begin_frame();
     script.feed(game.rt.input, static_cast<std::uint64_t>(f));
+    if (keep_alive)
+      if (o_player* hero = game.rt.first<o_player>()) hero->_hp = hero->_hp_max = 1e12;
     game.rt.run_frame();
     for (auto [it, end] = shots.equal_range(f); it != end; ++it)
       if (!game.rt.canvas->save_screenshot(it->second)) {

@@ -55,6 +55,10 @@ void paint_weapons(SpriteSet& out) {
   Layer cross(11, 14);
   cross.stamp(1, 1, kCross);
   out.put(spr::s_dmg_area_35_0, make_sprite({render(cross)}, Origin{5.5, 6.5}, plat::MaskKind::Precise));
+
+  paint_shots(out);
+  paint_strikes(out);
+  paint_zones(out);
 }
 
 }  // namespace art

@@ -10,7 +10,10 @@ void paint_bosses(SpriteSet& out);
 void paint_pickups(SpriteSet& out);
 void paint_npcs(SpriteSet& out);
 void paint_effects(SpriteSet& out);
-void paint_weapons(SpriteSet& out);
+void paint_weapons(SpriteSet& out);  // and the weapon families' painters below
+void paint_shots(SpriteSet& out);
+void paint_strikes(SpriteSet& out);
+void paint_zones(SpriteSet& out);
 void paint_splash(SpriteSet& out);
 void paint_walls(SpriteSet& out);
 void paint_ground(SpriteSet& out);

@@ -26,6 +26,12 @@ class IdSet {
     keys_[k] = id;
     return true;
   }
+  bool contains(plat::InstanceId id) const {
+    if (keys_.empty()) return false;
+    for (std::size_t k = slot(id); keys_[k] != plat::noone; k = (k + 1) & mask_)
+      if (keys_[k] == id) return true;
+    return false;
+  }
 
  private:
   std::size_t slot(plat::InstanceId id) const {

@@ -39,12 +39,25 @@ WeaponObject& chain_successor(Game& g, const WeaponObject& w) {
   return next;
 }
 
-o_enemy* jittered_nearest_enemy(Game& g, Jitter box) {
+JitteredTarget jittered_target(Game& g, Jitter box) {
   const plat::Instance* player = g.rt.first<o_player>();
   const double px = player ? player->x : 0, py = player ? player->y : 0;
   const double jx = px + g.rt.random.random_range(-box.half_w, box.half_w);
   const double jy = py + g.rt.random.random_range(-box.half_h, box.half_h);
-  return static_cast<o_enemy*>(g.rt.collision->nearest(jx, jy, obj::o_enemy));
+  return {{jx, jy}, static_cast<o_enemy*>(g.rt.collision->nearest(jx, jy, obj::o_enemy))};
+}
+
+o_enemy* jittered_nearest_enemy(Game& g, Jitter box) { return jittered_target(g, box).enemy; }
+
+WorldPoint target_placement(Game& g, double spread) {
+  const JitteredTarget t = jittered_target(g, kAimJitter);
+  if (!t.enemy) return t.point;
+  WorldPoint p{t.enemy->x, t.enemy->y};
+  if (spread > 0) {
+    p.x += g.rt.random.random_range(-spread, spread);
+    p.y += g.rt.random.random_range(-spread, spread);
+  }
+  return p;
 }
 
 double aim_jittered_nearest(Game& g, const plat::Instance& from) {

@@ -38,6 +38,15 @@ struct Jitter {
 inline constexpr Jitter kAimJitter{50, 30};
 // The enemy nearest a point uniform in the jitter box about the player; nullptr when none lives.
 o_enemy* jittered_nearest_enemy(Game& g, Jitter box);
+// The same, with the jittered point itself.
+struct JitteredTarget {
+  WorldPoint point;
+  o_enemy* enemy;  // nullptr when none lives
+};
+JitteredTarget jittered_target(Game& g, Jitter box);
+// Target placement, where strikes and ground zones stand: on the jittered nearest enemy, moved
+// by a uniform offset in [-spread, spread) on each axis; with no enemy, on the jittered point.
+WorldPoint target_placement(Game& g, double spread = 4);
 // Toward the enemy nearest a point jittered about the player (50 px across x, 30 px along y);
 // a random direction when there is no enemy.
 double aim_jittered_nearest(Game& g, const plat::Instance& from);

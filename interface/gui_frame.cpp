@@ -12,13 +12,13 @@ namespace {
 // font draws at about 17 px and the title at about 62 px.
 struct FontSize {
   int px;
-  bool bold;
+  plat::FontFace face;
 };
 constexpr FontSize kFonts[4] = {
-    {34, false},  // _f_0 small
-    {46, false},  // _f_1 medium
-    {72, true},   // _f_2 large
-    {120, true},  // _f_3 title
+    {34, plat::FontFace::Pixel},  // _f_0 small
+    {46, plat::FontFace::Pixel},  // _f_1 medium
+    {72, plat::FontFace::Pixel},   // _f_2 large
+    {120, plat::FontFace::PixelTitle},  // _f_3 title
 };
 
 double count_down(double v) { return std::max(0.0, v - 1); }
@@ -27,10 +27,10 @@ double count_down(double v) { return std::max(0.0, v - 1); }
 
 void gui_fonts_register(Game& g, o_hud& hud) {
   plat::Canvas& c = *g.rt.canvas;
-  hud._f_0 = c.font_add(kFonts[0].px, kFonts[0].bold);
-  hud._f_1 = c.font_add(kFonts[1].px, kFonts[1].bold);
-  hud._f_2 = c.font_add(kFonts[2].px, kFonts[2].bold);
-  hud._f_3 = c.font_add(kFonts[3].px, kFonts[3].bold);
+  hud._f_0 = c.font_add(kFonts[0].px, kFonts[0].face);
+  hud._f_1 = c.font_add(kFonts[1].px, kFonts[1].face);
+  hud._f_2 = c.font_add(kFonts[2].px, kFonts[2].face);
+  hud._f_3 = c.font_add(kFonts[3].px, kFonts[3].face);
 }
 
 void gui_frame_setup(Game& g, o_hud& hud) {

@@ -1,5 +1,7 @@
 #include "interface/gui_sections.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "assets/names.h"
@@ -25,6 +27,20 @@ void pulse(double& alpha, double& delta) {
 }
 
 }  // namespace
+
+void gui_menu_backdrop(Game& g, o_hud& hud) {
+  if (!menu_room(g.rt.room())) return;
+  const plat::Sprite& art = g.rt.sprites.get(spr::s_menu_back_0);
+  if (art.width() <= 0 || art.height() <= 0) return;
+  // Whole texels: the smallest whole zoom that fills the height, cropped evenly top and bottom.
+  const double zoom = std::max(1.0, std::ceil(hud._gui.h / art.height()));
+  const double w = art.width() * zoom, h = art.height() * zoom;
+  const double y = std::floor((hud._gui.h - h) / 2);
+  hud._backdrop_pan = std::fmod(hud._backdrop_pan + 0.125, art.width());  // 3.75 texels a second
+  constexpr plat::Colour kDim = 0x8C8C8C;                                  // the vale at 55 % light
+  for (double x = -std::floor(hud._backdrop_pan * zoom); x < hud._gui.w; x += w)
+    g.rt.canvas->sprite_stretched(spr::s_menu_back_0, 0, x, y, w, h, kDim);
+}
 
 void gui_no_money_label(Game& g, o_hud& hud) {
   const plat::View& v = g.rt.canvas->view;

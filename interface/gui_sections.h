@@ -1,10 +1,13 @@
 #pragma once
-// The parts of the interface's frame that belong to no single screen: the no-money label, the
-// ad-reward notice, the tip line, the player's coordinates while paused, and the counters with
+// The parts of the interface's frame that belong to no single screen: the menus' backdrop, the
+// no-money label, the ad-reward notice, the tip line, the player's coordinates while paused, and the counters with
 // the rewarded-video button.
 class Game;
 class o_hud;
 
+// Behind the menu screens: the moonlit vale, dimmed, drifting slowly to the left. Drawn first, so
+// everything else of the frame lies on it.
+void gui_menu_backdrop(Game& g, o_hud& hud);
 // The prop's joke, drawn where the prop stands, under everything else.
 void gui_no_money_label(Game& g, o_hud& hud);
 // "you have earned" and the gold over a dark screen; a tap anywhere closes it. It holds the world

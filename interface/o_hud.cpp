@@ -48,6 +48,7 @@ void o_hud::room_end(Game& g) {
 
 void o_hud::draw_gui(Game& g) {
   gui_frame_setup(g, *this);
+  gui_menu_backdrop(g, *this);
   gui_no_money_label(g, *this);
   if (g._ads_gold_plus > 0) {
     gui_ad_reward_notice(g, *this);  // ends the frame's drawing; it holds the world itself

@@ -74,6 +74,7 @@ class o_hud : public plat::Instance {
   bool _ads_rew_vid_active = false;  // a rewarded video may be offered on the menu screens
   double _gold_plus_alpha = 0, _gold_plus_alpha_delta = 1;
   double _name_alpha = 0, _name_alpha_delta = 1;
+  double _backdrop_pan = 0;           // texels the menus' backdrop has drifted, kept between screens
   int _max_per_page = 4;              // cards or cells on a page of the screen shown now
   int _hud_map_choose = 0;             // the outlined map card: the pick
   int _hud_map_choose_count_min = 0;   // the map page's first index, kept between visits

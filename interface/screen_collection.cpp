@@ -54,21 +54,23 @@ void selected_text(Game& g, o_hud& hud) {
   if (!text.title.empty()) gui_text_fit(g, hud, 0.5 * s.w, 0.5 * s.h, text.title, hud._f_2, 0.96 * s.w);
   // A long line wraps; its first line stays centred on its place, the others run below.
   const double line = gui_text_height(g, hud, "Ag", hud._f_1);
-  g.rt.canvas->text(0.5 * s.w, 0.55 * s.h - line / 2, text.line,
-                    plat::TextStyle{.font = hud._f_1, .scale = hud._font_scale, .halign = plat::HAlign::Center,
-                                    .valign = plat::VAlign::Top, .wrap_width = 0.9 * s.w, .alpha = 0.7});
+  plat::TextStyle style = gui_text_style(hud, hud._f_1, plat::HAlign::Center, plat::VAlign::Top, plat::c_white, 0.7);
+  style.wrap_width = 0.9 * s.w;
+  g.rt.canvas->text(0.5 * s.w, 0.55 * s.h - line / 2, text.line, style);
 }
 
 bool back_button(Game& g, o_hud& hud) {
   return gui_text_button(g, hud, 0.5 * hud._gui.w, 0.7 * hud._gui.h, ui_text(g, 5), hud._f_1);
 }
 
-// An option row: its label centred at the height, grey while held; a primary release acts.
+// An option row: its label centred at the height on a dark backing like a button's, grey while
+// held; a primary release acts.
 bool option_row(Game& g, o_hud& hud, double y, int row) {
   const GuiSize& s = hud._gui;
   const std::string& label = ui_text(g, row);
   const GuiBox box = gui_text_box(g, hud, 0.5 * s.w, y, label, hud._f_1);
   const bool held = src_check_mouse_gui(g, GuiTouch::held, box);
+  gui_backing(g, box, 0.01 * s.u);
   gui_text(g, hud, 0.5 * s.w, y, label, hud._f_1, plat::HAlign::Center, plat::VAlign::Middle,
            held ? gui_colour::pressed : plat::c_white);
   return gui_primary_released(g, box);

@@ -1,6 +1,7 @@
 #include "interface/screen_map_choose.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "assets/names.h"
@@ -35,9 +36,9 @@ void map_card(Game& g, o_hud& hud, int index, const GuiBox& card) {
     c.sprite_stretched(spr::s_hud_lock_0, 1, x + off, y + off, side, side, plat::c_white, 0.25);
     c.sprite_stretched(spr::s_hud_lock_0, 0, x, y, side, side);
   }
-  plat::TextStyle title{.font = hud._f_0, .scale = hud._font_scale, .halign = plat::HAlign::Center,
-                        .valign = plat::VAlign::Top, .wrap_width = card.x1 - card.x0 - 2 * border,
-                        .outline = std::max(1.0, 0.002 * s.u)};
+  plat::TextStyle title = gui_text_style(hud, hud._f_0, plat::HAlign::Center, plat::VAlign::Top);
+  title.wrap_width = card.x1 - card.x0 - 2 * border;
+  title.outline = std::max(title.outline, std::round(0.002 * s.u));
   c.text(card.cx(), card.y0 + 0.01 * s.u, lang_text(g, m.title), title);
   if (index == hud._hud_map_choose) {
     const double t = std::max(1.0, std::round(0.003 * s.u));
@@ -61,7 +62,9 @@ void buy_button(Game& g, o_hud& hud, map_entry& m, double x, double y) {
   const plat::Colour colour = held ? gui_colour::pressed : plat::c_white;
   const bool affordable = m.price <= g._gold + 1e-5;
   const double margin = 0.01 * s.u, thickness = std::max(1.0, std::round(0.002 * s.u));
-  c.rectangle(text_box.x0 - margin, text_box.y0, text_box.x1 + 0.04 * s.u, text_box.y1, colour, 1, true, thickness);
+  const GuiBox outline{text_box.x0 - margin, text_box.y0, text_box.x1 + 0.04 * s.u, text_box.y1};
+  gui_backing(g, outline, 0);
+  c.rectangle(outline.x0, outline.y0, outline.x1, outline.y1, colour, 1, true, thickness);
   gui_text(g, hud, text_box.cx(), text_box.cy(), label, hud._f_1, plat::HAlign::Center, plat::VAlign::Middle, colour,
            affordable ? 1 : 0.5);
   c.sprite_stretched(spr::s_hud_gold_0, 0, text_box.x1, text_box.cy() - th / 4, coin, coin, colour);

@@ -1,6 +1,7 @@
 #include "interface/screen_menu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/names.h"
 #include "core/game.h"
@@ -16,8 +17,15 @@ void title(Game& g, o_hud& hud) {
   if (hud._name_alpha >= 1) hud._name_alpha_delta = -1;
   if (hud._name_alpha <= 0.61) hud._name_alpha_delta = 1;
   hud._name_alpha += hud._name_alpha_delta * 0.34 / 30;
-  gui_text(g, hud, 0.5 * hud._gui.w, 0.2 * hud._gui.h, "GRIMVALE", hud._f_3, plat::HAlign::Center,
-           plat::VAlign::Middle, plat::c_white, std::clamp(hud._name_alpha, 0.0, 1.0));
+  // Carved out of the night: a heavy dark rim, and a shadow cast down to the right.
+  const double alpha = std::clamp(hud._name_alpha, 0.0, 1.0), x = 0.5 * hud._gui.w, y = 0.2 * hud._gui.h;
+  plat::TextStyle style = gui_text_style(hud, hud._f_3, plat::HAlign::Center, plat::VAlign::Middle, plat::c_white, alpha);
+  style.outline = std::max(2.0, std::round(0.004 * hud._gui.u));
+  const double drop = 2 * style.outline;
+  plat::TextStyle shadow = style;
+  shadow.colour = gui_colour::text_rim;
+  g.rt.canvas->text(x + drop, y + drop, "GRIMVALE", shadow);
+  g.rt.canvas->text(x, y, "GRIMVALE", style);
 }
 
 bool any_map_new(const Game& g) {

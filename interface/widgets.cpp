@@ -16,17 +16,34 @@ plat::TextStyle style(plat::FontId font, double scale, plat::HAlign ha, plat::VA
 
 }  // namespace
 
+plat::TextStyle gui_text_style(const o_hud& hud, plat::FontId font, plat::HAlign halign, plat::VAlign valign,
+                               plat::Colour colour, double alpha) {
+  plat::TextStyle s = style(font, hud._font_scale, halign, valign, colour, alpha);
+  s.outline = std::max(1.0, std::round(0.0015 * hud._gui.u));
+  s.outline_colour = gui_colour::text_rim;
+  return s;
+}
+
+void gui_backing(Game& g, const GuiBox& box, double margin, double alpha) {
+  g.rt.canvas->rectangle(box.x0 - margin, box.y0, box.x1 + margin, box.y1, gui_colour::backing,
+                         gui_colour::backing_alpha * alpha);
+}
+
 void gui_text(Game& g, const o_hud& hud, double x, double y, std::string_view text, plat::FontId font,
               plat::HAlign halign, plat::VAlign valign, plat::Colour colour, double alpha) {
-  g.rt.canvas->text(x, y, text, style(font, hud._font_scale, halign, valign, colour, alpha));
+  g.rt.canvas->text(x, y, text, gui_text_style(hud, font, halign, valign, colour, alpha));
 }
 
 void gui_text_fit(Game& g, const o_hud& hud, double x, double y, std::string_view text, plat::FontId font,
                   double max_width, plat::HAlign halign, plat::VAlign valign, plat::Colour colour, double alpha) {
-  double scale = hud._font_scale;
-  const double w = gui_text_width(g, hud, text, font);
-  if (max_width > 0 && w > max_width) scale *= max_width / w;
-  g.rt.canvas->text(x, y, text, style(font, scale, halign, valign, colour, alpha));
+  plat::TextStyle s = gui_text_style(hud, font, halign, valign, colour, alpha);
+  // Glyphs come in whole pixel sizes, so a shrunk text may still be a little too wide: measure
+  // again and shrink once more.
+  for (int pass = 0; pass < 2 && max_width > 0; ++pass) {
+    const double w = g.rt.canvas->text_width(text, s);
+    if (w > max_width) s.scale *= max_width / w;
+  }
+  g.rt.canvas->text(x, y, text, s);
 }
 
 double gui_text_width(Game& g, const o_hud& hud, std::string_view text, plat::FontId font) {
@@ -50,6 +67,7 @@ bool gui_text_button(Game& g, const o_hud& hud, double x, double y, std::string_
   const plat::Colour colour = src_check_mouse_gui(g, GuiTouch::held, box) ? gui_colour::pressed : plat::c_white;
   const double margin = 0.01 * hud._gui.u;
   const double thickness = std::max(1.0, std::round(0.002 * hud._gui.u));
+  gui_backing(g, box, margin, alpha);
   g.rt.canvas->rectangle(box.x0 - margin, box.y0, box.x1 + margin, box.y1, colour, alpha, true, thickness);
   gui_text(g, hud, x, y, label, font, plat::HAlign::Center, plat::VAlign::Middle, colour, alpha);
   return presser == GuiPresser::primary ? gui_primary_released(g, box)

@@ -10,6 +10,13 @@
 class Game;
 class o_hud;
 
+// How the interface draws a text: one of o_hud's fonts at the frame's text scale, with a dark
+// rim (a pixel or two, by the screen's size) so that it reads over bright bars and busy ground.
+plat::TextStyle gui_text_style(const o_hud& hud, plat::FontId font, plat::HAlign halign = plat::HAlign::Center,
+                               plat::VAlign valign = plat::VAlign::Middle, plat::Colour colour = plat::c_white,
+                               double alpha = 1);
+// The dark backing of a button or an option row over its box widened by `margin` on each side.
+void gui_backing(Game& g, const GuiBox& box, double margin, double alpha = 1);
 // A text in one of o_hud's fonts, scaled by the frame's text scale.
 void gui_text(Game& g, const o_hud& hud, double x, double y, std::string_view text, plat::FontId font,
               plat::HAlign halign = plat::HAlign::Center, plat::VAlign valign = plat::VAlign::Middle,

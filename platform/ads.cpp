@@ -122,7 +122,7 @@ bool Ads::frame() {
 // A quiet card of the game's own colours: the word, the seconds left, and a bar running out.
 void Ads::draw_card(Canvas& c, int w, int h) {
   constexpr Colour kNight = 0x140C0A, kPanel = 0x2A1C1E, kEdge = 0x6E4A5A, kText = 0xD8E4EE, kDim = 0x8A96A4;
-  if (font_ < 0) font_ = c.font_add(48, true);
+  if (font_ < 0) font_ = c.font_add(48, FontFace::SansBold);
   const double W = std::max(1, w), H = std::max(1, h), u = std::min(W, H);
   c.rectangle(0, 0, W, H, kNight);
   const double pw = std::min(W * 0.8, u * 1.2), ph = u * 0.6;

@@ -356,7 +356,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, double width, Colo
 
 // ---- text ------------------------------------------------------------------------------------------
 
-FontId Canvas::font_add(int px_size, bool bold) { return backend_->fonts.add(px_size, bold); }
+FontId Canvas::font_add(int px_size, FontFace face) { return backend_->fonts.add(px_size, face); }
 
 void Canvas::text(double x, double y, std::string_view utf8, const TextStyle& style) {
   Backend& b = *backend_;

@@ -33,6 +33,10 @@ inline constexpr SurfaceId no_surface = -1;
 inline constexpr TileLayerId no_tile_layer = -1;
 
 enum class HAlign { Left, Center, Right };
+
+// The faces text is drawn in: a plain sans and its bold for small print, and a pixel face for the
+// game's own voice (titles, buttons, the HUD). Each covers Latin with its accents and Cyrillic.
+enum class FontFace { Sans, SansBold, Pixel, PixelTitle };
 enum class VAlign { Top, Middle, Bottom };
 
 // Normal: colour c = src * a + dst * (1 - a), opacity a * a + b * (1 - a).
@@ -110,9 +114,9 @@ class Canvas {
   Blend blend() const { return blend_; }
 
   // ---- text -------------------------------------------------------------------------------
-  // A font of DejaVu Sans, px_size pixels at scale 1. Glyphs are rasterised at the size they are
+  // A font of the face, px_size pixels at scale 1. Glyphs are rasterised at the size they are
   // drawn (px_size * scale, rounded) and cached.
-  FontId font_add(int px_size, bool bold = false);
+  FontId font_add(int px_size, FontFace face = FontFace::Sans);
   void text(double x, double y, std::string_view utf8, const TextStyle& style);
   // The size of the text as text() would draw it, in drawn units; lines end at '\n'.
   double text_width(std::string_view utf8, const TextStyle& style);

@@ -9,12 +9,25 @@
 #include <string>
 #include <unordered_map>
 
-#ifndef GRIMVALE_FONT_DIR
-#define GRIMVALE_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#ifndef GRIMVALE_FONT_ROOT
+#define GRIMVALE_FONT_ROOT "/usr/share/fonts"
 #endif
 
 namespace plat {
+
+std::string font_file(FontFace face) {
+  switch (face) {
+    case FontFace::SansBold: return GRIMVALE_FONT_ROOT "/truetype/dejavu/DejaVuSans-Bold.ttf";
+    case FontFace::Pixel: return GRIMVALE_FONT_ROOT "/pc/Px_IBM_VGA8.ttf";
+    case FontFace::PixelTitle: return GRIMVALE_FONT_ROOT "/pc/Px_IBM_CGA.ttf";
+    case FontFace::Sans: break;
+  }
+  return GRIMVALE_FONT_ROOT "/truetype/dejavu/DejaVuSans.ttf";
+}
+
 namespace {
+
+constexpr FontFace kFaces[] = {FontFace::Sans, FontFace::SansBold, FontFace::Pixel, FontFace::PixelTitle};
 
 constexpr int kMaxSized = 24;  // open font sizes kept at once
 constexpr int kMaxPx = 512;
@@ -95,9 +108,9 @@ void Fonts::load() {
   if (loaded_) return;
   loaded_ = true;
   TTF_Init();  // counted: every Fonts balances it with its own TTF_Quit
-  for (const char* file : {"/DejaVuSans.ttf", "/DejaVuSans-Bold.ttf"}) {
+  for (FontFace f : kFaces) {
     auto face = std::make_unique<Face>();
-    std::ifstream in(std::string(GRIMVALE_FONT_DIR) + file, std::ios::binary | std::ios::ate);
+    std::ifstream in(font_file(f), std::ios::binary | std::ios::ate);
     if (in) {
       const std::streamoff size = in.tellg();
       in.seekg(0);
@@ -113,15 +126,16 @@ bool Fonts::available() {
   return !faces_[0]->data.empty();
 }
 
-FontId Fonts::add(int px_size, bool bold) {
-  fonts_.push_back(FontInfo{std::clamp(px_size, 1, kMaxPx), bold});
+FontId Fonts::add(int px_size, FontFace face) {
+  fonts_.push_back(FontInfo{std::clamp(px_size, 1, kMaxPx), face});
   return static_cast<FontId>(fonts_.size() - 1);
 }
 
 Fonts::Sized* Fonts::sized(FontId font, int px) {
   load();
   if (font < 0 || font >= static_cast<FontId>(fonts_.size())) font = 0;
-  int face = fonts_.empty() ? 0 : (fonts_[static_cast<std::size_t>(font)].bold ? 1 : 0);
+  // A face whose file is missing falls back to the plain sans.
+  int face = fonts_.empty() ? 0 : static_cast<int>(fonts_[static_cast<std::size_t>(font)].face);
   if (faces_[static_cast<std::size_t>(face)]->data.empty()) face = 0;
   if (faces_[static_cast<std::size_t>(face)]->data.empty()) return nullptr;
   ++use_clock_;

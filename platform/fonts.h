@@ -1,10 +1,12 @@
 #pragma once
-// Text for the canvas: DejaVu Sans through SDL_ttf, glyphs rasterised at the pixel size they are
-// drawn at and cached in glyph pages (white with opacity), lines laid out with kerning and word
-// wrapping. Measuring needs no renderer. Internal to the platform layer.
+// Text for the canvas: the system's font files (Debian's font packages) through SDL_ttf, glyphs
+// rasterised at the pixel size they are drawn at and cached in glyph pages (white with opacity),
+// lines laid out with kerning and word wrapping. Measuring needs no renderer. Internal to the
+// platform layer.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,9 @@
 #include "platform/image.h"
 
 namespace plat {
+
+// The file a face is read from.
+std::string font_file(FontFace face);
 
 class Fonts {
  public:
@@ -23,7 +28,7 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  FontId add(int px_size, bool bold);
+  FontId add(int px_size, FontFace face);
   bool available();  // false when no font file could be read: text then measures 0
 
   // One glyph to draw: a rectangle of a glyph page placed with its top-left at x, y.
@@ -59,10 +64,10 @@ class Fonts {
   static void reserve_white(Page& p);
 
   bool loaded_ = false;
-  std::vector<std::unique_ptr<Face>> faces_;  // regular, bold
+  std::vector<std::unique_ptr<Face>> faces_;  // in the order of FontFace
   struct FontInfo {
     int px;
-    bool bold;
+    FontFace face;
   };
   std::vector<FontInfo> fonts_;
   std::vector<std::unique_ptr<Sized>> sized_;  // one per face and pixel size in use

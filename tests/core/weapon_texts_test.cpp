@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "platform/fonts.h"
 #include "tests/font_glyphs.h"
 
 namespace {
@@ -94,17 +95,26 @@ TEST_F(Texts, EnglishSpellingsAndSeparatorsAsTheGameHasThem) {
     EXPECT_NE(row(82).unlock_hint[lang].find("1000"), std::string::npos) << lang;
 }
 
-TEST_F(Texts, EveryTextRendersWithTheGameFont) {
-  std::vector<const LangText*> texts;
-  for (const weapon_entry& w : g.weapon_array) texts.insert(texts.end(), {&w.title, &w.description, &w.unlock_hint});
-  for (const map_entry& m : g.map_array) texts.insert(texts.end(), {&m.title, &m.hint});
-  // The regular face and the bold one: a character missing from either would show as a box.
-  for (const char* face : {GRIMVALE_FONT_DIR "/DejaVuSans.ttf", GRIMVALE_FONT_DIR "/DejaVuSans-Bold.ttf"}) {
+TEST_F(Texts, EveryTextRendersWithTheGameFonts) {
+  std::vector<std::string> texts = {"Choose your language", "x:-1234.56\ny:0.10", "+12 x3 15:0 0:1:2:5 1/28"};
+  for (const weapon_entry& w : g.weapon_array)
+    for (const LangText* t : {&w.title, &w.description, &w.unlock_hint}) texts.insert(texts.end(), t->begin(), t->end());
+  for (const map_entry& m : g.map_array)
+    for (const LangText* t : {&m.title, &m.hint}) texts.insert(texts.end(), t->begin(), t->end());
+  for (const UiTextRow& row : hud_text_build())
+    for (const auto& entry : row) texts.insert(texts.end(), entry.begin(), entry.end());
+  for (std::string& s : texts) std::erase(s, '\n');  // line breaks are layout, not glyphs
+  // Every face the game draws with: a character missing from one would show as a box.
+  for (const plat::FontFace f : {plat::FontFace::Sans, plat::FontFace::SansBold, plat::FontFace::Pixel}) {
+    const std::string face = plat::font_file(f);
     const test::FontGlyphs font(face);
     ASSERT_TRUE(font.loaded()) << face;
-    for (const LangText* t : texts)
-      for (const std::string& s : *t) EXPECT_TRUE(font.missing(s).empty()) << face << ": \"" << s << "\"";
+    for (const std::string& s : texts) EXPECT_TRUE(font.missing(s).empty()) << face << ": \"" << s << "\"";
   }
+  // The title's face carries the title.
+  const test::FontGlyphs title(plat::font_file(plat::FontFace::PixelTitle));
+  ASSERT_TRUE(title.loaded());
+  EXPECT_TRUE(title.missing("GRIMVALE").empty());
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST_F(Canvas, ASmallSceneMatchesItsStoredScreenshot) {
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 12; ++c) rt.canvas->tile_set(layer, c, r, 1 + (c + r) % 2 + (c * r == 6 ? 1 : 0));
   const plat::SurfaceId dark = rt.canvas->surface_create(160, 90);
-  const plat::FontId font = rt.canvas->font_add(14, true);
+  const plat::FontId font = rt.canvas->font_add(14, plat::FontFace::SansBold);
   rt.canvas->view = {0, 0, 160, 90};
   auto& p = rt.create<test::Painter>(0, 0);
   p.on_draw = [&](test::Painter&) {

@@ -6,12 +6,12 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/scr_monolog.h"
-#include "core/scr_view.h"
 #include "interface/window_popup.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/collision.h"
 #include "platform/math.h"
+#include "world/enemy_ai.h"
 #include "world/o_body.h"
 #include "world/o_bonus.h"
 #include "world/o_gold.h"
@@ -51,6 +51,7 @@ void o_enemy::push_out(Game& g) {
   const double from_x = player ? player->x : 0, from_y = player ? player->y : 0;
   const double dir = plat::point_direction(from_x, from_y, x, y) + g.rt.random.random_range(-45, 45);
   g.rt.collision->push_out_of_solids(*this, dir, kPushOut);
+  _walk_in = kWalkInFrames;  // pushed past the margin, it first gets the time to walk in
 }
 
 // From now to the end step the weapons test their hits against the hit sprite.
@@ -76,7 +77,7 @@ void o_enemy::end_step(Game& g) {
   sprite_index = mask_index = _mask_sprt_0;
   g.rt.collision->moved(*this);
   // 4. Dead, or strayed too far from the view (hitboxes never stray: their owners keep them).
-  if (num_le(_hp, 0) || (!truth(_is_dmg_area) && !scr_in_view_64(g, x, y))) instance_destroy();
+  if (num_le(_hp, 0) || (!truth(_is_dmg_area) && enemy_strayed(g, x, y, _walk_in))) instance_destroy();
 }
 
 void o_enemy::destroy(Game& g) {

@@ -45,6 +45,7 @@ class o_enemy : public plat::Instance {
   plat::SpriteId _mask_sprt_0 = plat::no_sprite;  // its own look and mask
   plat::SpriteId _mask_sprt_1 = plat::no_sprite;  // its hit sprite
   plat::InstanceId _parent = plat::noone;         // a hitbox's owner
+  double _walk_in = 0;  // frames left to come within the widened view after its last push-out
 
   void create(Game& g) override;
   void deferred(Game& g) override;

@@ -4,7 +4,6 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/scr_alarm.h"
-#include "core/scr_view.h"
 #include "platform/math.h"
 #include "world/enemy_ai.h"
 #include "world/o_enemy.h"
@@ -12,12 +11,13 @@
 
 void o_enemy_ghost::create(Game& g) {
   // The ghost shows only through its hitbox. Until the spawner gives it its kind, it wears a
-  // ghost's look, so its hitbox has a mask from the start and the later members of a swarm are
-  // pushed out of the earlier ones instead of stacking on one point.
+  // ghost's look, so its hitbox has a mask from the start: each member of a swarm is pushed out
+  // of the hitboxes still waiting at the swarm's point, and the swarm leaves it as a small fan.
   visible = false;
   sprite_index = spr::s_enemy_7;
   const o_player* player = g.rt.first<o_player>();
   _speed = 2 * (player ? player->_speed : o_player::kBaseSpeed) * g.buff[buff_speed];
+  _walk_in = kWalkInFrames;  // the spawner pushes it out of the crowd, maybe past the margin
 
   auto& hitbox = g.rt.create<o_enemy>(x, y, depth);
   hitbox.sprite_index = hitbox._mask_sprt_0 = hitbox._mask_sprt_1 = sprite_index;
@@ -74,7 +74,7 @@ void o_enemy_ghost::step(Game& g) {
     speed = _speed * g.game_speed * _speed_delta;
     hitbox->x = x;
     hitbox->y = y;
-    if (!scr_in_view_64(g, x, y)) hitbox->instance_destroy();  // alive: no reward
+    if (enemy_strayed(g, x, y, _walk_in)) hitbox->instance_destroy();  // alive: no reward
     return;
   }
 

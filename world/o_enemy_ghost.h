@@ -27,6 +27,7 @@ class o_enemy_ghost : public plat::Instance {
   plat::SpriteId _mask_sprt_0 = plat::no_sprite;
   plat::SpriteId _mask_sprt_1 = plat::no_sprite;
   plat::InstanceId _dmg_area_0 = plat::noone;  // its hitbox
+  double _walk_in = 0;  // frames left to come within the widened view after its push-out
 
   void create(Game& g) override;
   void deferred(Game& g) override;

@@ -286,13 +286,6 @@ void o_spawner::ghost_swarm(Game& g) {
     ghost.direction = plat::point_direction(px, py, cx, cy);
     const double away = plat::point_direction(cx, cy, ghost.x, ghost.y) + rnd.random_range(-45, 45);
     g.rt.collision->push_out_of_solids(ghost, away, 256);
-    // The hitbox goes along at once, so the next ghost is pushed out of this one: the swarm
-    // spreads into a cloud instead of flying as one stack.
-    if (auto* hitbox = g.rt.find<o_enemy>(ghost._dmg_area_0)) {
-      hitbox->x = ghost.x;
-      hitbox->y = ghost.y;
-      g.rt.collision->moved(*hitbox);
-    }
   }
 }
 

@@ -215,6 +215,26 @@ TEST(EnemyView, AGiantStrayingFromTheViewLeavesWithoutRewardAndComesAgain) {
   EXPECT_EQ(b.g._mobs_killed, 0);
 }
 
+// A newcomer pushed out past the widened view at its birth is not a stray until it has come in
+// once, or until its time to come in is spent.
+TEST(EnemyView, ANewcomerBeyondTheMarginHasItsTimeToWalkIn) {
+  QuietBattle b;
+  b.hero()._hp = b.hero()._hp_max = 1e9;
+  const double beyond = b.g._camera_y_1_64 + 40;  // 40 px past the widened view, below
+  o_enemy& walker = b.enemy(0, beyond);
+  walker._speed = 1;
+  o_enemy& still = b.enemy(0, -beyond);
+  still._speed = 0;
+  b.frames(static_cast<int>(kWalkInFrames) - 10);
+  ASSERT_TRUE(b.g.rt.exists(walker.id));
+  EXPECT_LT(walker.y, b.g._camera_y_1_64);  // it came in
+  EXPECT_TRUE(b.g.rt.exists(still.id));
+  b.frames(20);
+  EXPECT_TRUE(b.g.rt.exists(walker.id));
+  EXPECT_FALSE(b.g.rt.exists(still.id));
+  EXPECT_EQ(b.g._mobs_killed, 0);
+}
+
 // ---- ghosts ------------------------------------------------------------------------------------------
 
 TEST(Ghosts, FlyStraightThroughTheViewBiteInReachAndEndWithTheirHitbox) {

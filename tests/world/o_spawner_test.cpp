@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -124,6 +127,122 @@ TEST(SpawnerWaves, GiantsComeEveryTenMinutesAndGhostsAfterTheSecond) {
   EXPECT_GE(ghosts, 17);
   EXPECT_LE(ghosts, 33);  // 15 to 30, 10 % more in minute 2
   EXPECT_EQ(b.g.rt.count(obj::o_enemy), ghosts);  // one hitbox each
+}
+
+// A real battle on map 0, walls and all, from minute m on, around a character that cannot die;
+// no boss comes, no window freezes the world.
+struct LiveBattle {
+  test::ScratchDir dir;
+  test::Launch launch{dir.str()};
+  Game& g = launch.g();
+  o_spawner* s = nullptr;
+
+  explicit LiveBattle(int minute) {
+    launch.enter(room::r_game);
+    for (weapon_unlock& w : g.weapon_array_active) w.unlock_state = 2;
+    for (map_entry& m : g.map_array) m.unlock_state = 2;
+    s = g.rt.first<o_spawner>();
+    s->_time = minute * o_spawner::kFramesPerMinute;
+    for (boss_schedule_entry& row : s->_mega_array) row.spawned = 1;
+  }
+  void frame() {
+    g._exp = 0;
+    auto& hero = *g.rt.first<o_player>();
+    hero._hp = hero._hp_max = 1e12;
+    launch.frames(1);
+  }
+};
+
+// Groups come at one point 32 to 48 px beyond the view and push their members apart at their
+// set-up; the ones pushed past the widened view walk in instead of being taken for strays, so the
+// last of each group, the one that may be big or a Giant, is never lost on the way.
+TEST(SpawnerWaves, EveryMemberOfAGroupStaysThroughItsFirstFiveFrames) {
+  LiveBattle b(40);
+  Game& g = b.g;
+  b.s->_boss_count = 4;  // the fourth Giant is due with the first group
+  std::set<plat::InstanceId> seen;
+  std::vector<std::pair<plat::InstanceId, std::uint64_t>> young;  // id and frame of birth
+  int groups = 0, bigs = 0, giants = 0, lost = 0;
+  for (int f = 0; f < 3000 && (groups < 100 || bigs == 0); ++f) {
+    b.frame();
+    // The newborns of this frame, by group: a group's members share its point until their set-up.
+    std::map<std::pair<double, double>, o_enemy*> last;
+    g.rt.each<o_enemy>([&](o_enemy& e) {
+      if (truth(e._is_dmg_area) || !seen.insert(e.id).second) return;
+      young.emplace_back(e.id, g.rt.frame());
+      o_enemy*& l = last[{e.x, e.y}];
+      if (!l || l->id < e.id) l = &e;
+    });
+    for (auto& [point, e] : last) {
+      ++groups;
+      const enemy_entry* kind = nullptr;
+      for (int row : b.s->enemy_arr)
+        if (g.enemy_array[static_cast<std::size_t>(row)].sprite == e->_mask_sprt_0) kind = &g.enemy_array[row];
+      ASSERT_NE(kind, nullptr);
+      const double hp = kind->hp * b.s->_koef_hp;
+      if (truth(e->_big)) {
+        ++bigs;
+        EXPECT_EQ(e->_scale, 1.5);
+        EXPECT_EQ(e->_exp_amount, 50);
+        EXPECT_NEAR(e->_hp_max, 50 * hp, 1e-6 * hp);
+      }
+      if (truth(e->_boss)) {
+        ++giants;
+        EXPECT_EQ(e->_scale, 2);
+        EXPECT_EQ(e->_exp_amount, 100);
+        EXPECT_NEAR(e->_hp_max, 100 * hp, 1e-6 * hp);  // not big as well with this seed
+      }
+    }
+    // Five frames on, each is still there, whatever it became; then it makes way, so that the
+    // spawner keeps making groups under its cap.
+    std::erase_if(young, [&](const auto& y) {
+      if (g.rt.frame() - y.second < 5) return false;
+      auto* e = g.rt.find<o_enemy>(y.first);
+      if (!e) {
+        ++lost;
+        return true;
+      }
+      if (truth(e->_big)) { EXPECT_EQ(e->_scale, 1.5); }
+      g.rt.remove(*e);
+      return true;
+    });
+  }
+  EXPECT_GE(groups, 100);
+  EXPECT_GT(bigs, 0);
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(giants, 1);  // it stayed, so none is made again
+  EXPECT_EQ(b.s->_boss_count, 5);
+}
+
+// All ghosts of a swarm leave one point 8 to 16 px beyond the view and fly in parallel across it;
+// pushed out of the crowd there, none is lost before it has flown in.
+TEST(SpawnerWaves, ASwarmAtMinute40KeepsAllItsGhostsThroughItsFirstFiveFrames) {
+  LiveBattle b(40);
+  Game& g = b.g;
+  for (int f = 0; f < 300; ++f) b.frame();  // a full crowd, the stragglers at the edges too
+  std::set<plat::InstanceId> seen;
+  g.rt.each<o_enemy_ghost>([&](o_enemy_ghost& ghost) { seen.insert(ghost.id); });
+  for (int swarm = 0; swarm < 5; ++swarm) {
+    b.s->_alarm[1] = 0;
+    b.frame();
+    std::vector<plat::InstanceId> born;
+    double direction = -1;
+    g.rt.each<o_enemy_ghost>([&](o_enemy_ghost& ghost) {
+      if (!seen.insert(ghost.id).second) return;
+      born.push_back(ghost.id);
+      if (direction < 0) direction = ghost.direction;
+      EXPECT_EQ(ghost.direction, direction);
+    });
+    EXPECT_GE(born.size(), 45u) << "swarm " << swarm;
+    EXPECT_LE(born.size(), 90u) << "swarm " << swarm;
+    for (int f = 0; f < 5; ++f) b.frame();
+    int kept = 0;
+    for (plat::InstanceId id : born) {
+      auto* ghost = g.rt.find<o_enemy_ghost>(id);
+      kept += ghost && g.rt.find<o_enemy>(ghost->_dmg_area_0) ? 1 : 0;
+    }
+    EXPECT_EQ(kept, static_cast<int>(born.size())) << "swarm " << swarm;
+  }
 }
 
 TEST(SpawnerSchedule, TheObserverComesAfter900SecondsWithTheRunsFactors) {

@@ -26,6 +26,7 @@ class Game : public Globals {
   plat::Runtime rt;
   GameConfig config;
   DmgScratch dmg_scratch;
+  bool save_problem_told = false;  // stderr has heard why progress can't be saved (once a launch)
 
   // key=value pairs of the state the headless driver prints.
   std::vector<std::pair<std::string, std::string>> state_fields() const;

@@ -2,6 +2,7 @@
 // The game-wide state: plain globals with the names the game uses everywhere.
 // Game derives from Globals, so every handler reads them as g._gold, g.game_speed.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/enemy_table.h"
@@ -59,6 +60,12 @@ struct CoreGlobals {
   double _first_start = 1;  // the first-start language choice is due
   double ads_loaded = 0;    // ads are enabled
   int _os = kOsKind;
+  // Why progress can't be kept ("" while it can): the save folder can't be read or written, or
+  // the last save failed. The main menu shows it.
+  std::string _save_problem;
+  // Saving is off for this launch: a save file is there but could not be read, or the folder
+  // can't be used, so nothing is written over what may still be the player's progress.
+  double _save_blocked = 0;
 
   // Lifetime counters and permanent upgrades ("_save.txt").
   double _gold = 0;

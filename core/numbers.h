@@ -1,5 +1,6 @@
 #pragma once
 // The game's rules for numbers, in one place.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -32,13 +33,13 @@ inline long long repetitions(double v) { return whole_clamped(std::round(v)); }
 
 // A number as the screen and the text-written save files show it: no decimals when whole,
 // else exactly two (0.1 is "0.10").
+// Every digit is kept, however long the number (a double may have over 300 of them).
 inline std::string number_text(double v) {
-  char buf[64];
-  if (num_eq(v, std::round(v)) && std::fabs(v) < 1e15)
-    std::snprintf(buf, sizeof buf, "%.0f", std::round(v));
-  else
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
+  const bool whole = num_eq(v, std::round(v)) && std::fabs(v) < 1e15;
+  const char* form = whole ? "%.0f" : "%.2f";
+  if (whole) v = std::round(v);
+  std::string s(static_cast<std::size_t>(std::max(0, std::snprintf(nullptr, 0, form, v))), '\0');
+  std::snprintf(s.data(), s.size() + 1, form, v);
   if (s == "-0" || s == "-0.00") s = s.substr(1);
   return s;
 }

@@ -1,12 +1,16 @@
 #include "core/scr_save.h"
 
+#include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "core/game.h"
+#include "core/language.h"
 #include "core/numbers.h"
+#include "interface/window_trade.h"
 
 namespace {
 
@@ -14,19 +18,27 @@ namespace {
 // decimals when whole, else two), the tables in the shortest form that reads back exactly.
 enum class Form { Text, Number };
 
-// A value that would break the game is put back to a safe one; every other stays as read.
-double as_read(double v) { return v; }
-double safe_language(double v) {  // indexes every text
-  const double w = std::trunc(v);
-  return w >= 0 && w <= 2 ? v : 0;
-}
-double safe_factor(double v) { return num_gt(v, 0) ? v : 1; }  // a factor of 0 or less breaks a run
-double safe_regen(double v) { return num_lt(v, 0) ? 0 : v; }
+// No counter passes this in play: it is a thousand a second for over thirty years. Whole
+// numbers up to it are exact in a double and print without an exponent.
+constexpr double kMaxCount = 1e12;
+// The permanent upgrades rise only by the trader's steps, so no more of them can be bought than
+// all the gold there could ever be pays for, at the trader's rising prices.
+const double kMaxHpUp = 1 + 0.01 * trade_purchases_affordable(0, kMaxCount);
+const double kMaxRegen = 0.1 * trade_purchases_affordable(1, kMaxCount);
+const double kMaxDmgUp = 1 + 0.01 * trade_purchases_affordable(2, kMaxCount);
+// Play never changes the speed factor; a file may, up to the speed the level-up's buff reaches.
+constexpr double kMaxSpeedUp = 2;
 
+// One line of a file: where its value lives and the range play can give it, in memory units.
+// A value read outside the range is a damaged line: the value keeps its default.
 struct Line {
   double* value;
-  double (*safe)(double) = as_read;
+  double lo, hi;
 };
+
+Line counter(double& v) { return {&v, 0, kMaxCount}; }
+Line flag(double& v) { return {&v, 0, 1}; }
+Line unlock(double& v) { return {&v, 0, 2}; }  // locked, new, seen
 
 constexpr const char* kFileNames[] = {"_save.txt",         "_options.txt", "_maps.txt",
                                      "_maps_records.txt", "_weapons.txt", "_mega.txt"};
@@ -41,23 +53,32 @@ struct SaveFile {
 std::vector<SaveFile> save_files(Globals& g) {
   std::vector<SaveFile> files = {
       {kFileNames[0], Form::Text, 1,
-       {{&g._gold}, {&g._gold_by_mobs}, {&g._mobs_killed}, {&g._boss_killed}, {&g._death},
-        {&g._chests}, {&g._bonus_hearts}, {&g._bonus_skulls}, {&g._runes}, {&g._reincarnations},
-        {&g._hp_up, safe_factor}, {&g._hp_reg_up, safe_regen}, {&g._dmg_up, safe_factor},
-        {&g._speed_up, safe_factor}}},
+       {counter(g._gold), counter(g._gold_by_mobs), counter(g._mobs_killed), counter(g._boss_killed),
+        counter(g._death), counter(g._chests), counter(g._bonus_hearts), counter(g._bonus_skulls),
+        counter(g._runes), counter(g._reincarnations), {&g._hp_up, 1, kMaxHpUp}, {&g._hp_reg_up, 0, kMaxRegen},
+        {&g._dmg_up, 1, kMaxDmgUp}, {&g._speed_up, 1, kMaxSpeedUp}}},
       {kFileNames[1], Form::Text, 1,
-       {{&g.option_sound}, {&g.option_controller_side}, {&g.option_language, safe_language},
-        {&g.option_hp_bars}, {&g.option_dmg_show}, {&g.option_orientation}}},
+       {flag(g.option_sound), flag(g.option_controller_side), {&g.option_language, 0, kLanguageCount - 1},
+        flag(g.option_hp_bars), flag(g.option_dmg_show), flag(g.option_orientation)}},
       {kFileNames[2], Form::Number, 1, {}},
       {kFileNames[3], Form::Number, 30, {}},  // best times: frames in memory, seconds on disk
       {kFileNames[4], Form::Number, 1, {}},
       {kFileNames[5], Form::Number, 1, {}},
   };
-  for (map_entry& m : g.map_array) files[2].lines.push_back({&m.unlock_state});
-  for (map_entry& m : g.map_array) files[3].lines.push_back({&m.best_time});
-  for (weapon_unlock& w : g.weapon_array_active) files[4].lines.push_back({&w.unlock_state});
-  for (mega_entry& m : g.mega_array) files[5].lines.push_back({&m.beaten});
+  for (map_entry& m : g.map_array) files[2].lines.push_back(unlock(m.unlock_state));
+  for (map_entry& m : g.map_array) files[3].lines.push_back(counter(m.best_time));  // frames
+  for (weapon_unlock& w : g.weapon_array_active) files[4].lines.push_back(unlock(w.unlock_state));
+  for (mega_entry& m : g.mega_array) files[5].lines.push_back(flag(m.beaten));
   return files;
+}
+
+// The value as written: inside its range, whatever the memory holds (not-a-number as the
+// bottom), and only then in the file's unit, so the text is never infinite or negative.
+double value_to_write(const Line& line, double file_unit) {
+  const double v = *line.value;
+  const double inside = std::isnan(v) ? line.lo : std::clamp(v, line.lo, line.hi);
+  const double out = inside / file_unit;
+  return std::isfinite(out) && out >= 0 ? out : line.lo / file_unit;
 }
 
 std::string number_line(double v, Form form) {
@@ -79,13 +100,25 @@ bool load_file(const std::string& text, SaveFile& file) {
       clean = false;
       continue;
     }
-    double v = *numbers[k] * file.file_unit;
+    double v = *numbers[k] * file.file_unit;  // checked after the conversion: it may overflow
     if (file.file_unit != 1 && num_eq(v, std::round(v))) v = std::round(v);  // whole frames stay whole
-    const double safe = file.lines[k].safe(v);
-    if (safe != v) clean = false;
-    *file.lines[k].value = safe;
+    const Line& line = file.lines[k];
+    if (!(v >= line.lo && v <= line.hi)) {
+      clean = false;
+      continue;
+    }
+    *line.value = v;
   }
   return clean;
+}
+
+// Says once on stderr why progress can't be kept; the main menu shows it while it lasts.
+void save_problem(Game& g, const std::string& reason) {
+  g._save_problem = reason;
+  if (g.save_problem_told) return;
+  g.save_problem_told = true;
+  const std::string& dir = g.rt.save.dir();
+  std::fprintf(stderr, "grimvale: progress can't be saved in '%s': %s\n", dir.c_str(), reason.c_str());
 }
 
 }  // namespace
@@ -93,18 +126,38 @@ bool load_file(const std::string& text, SaveFile& file) {
 std::vector<std::string> save_file_names() { return {std::begin(kFileNames), std::end(kFileNames)}; }
 
 void scr_save(Game& g) {
+  if (g._save_blocked) return;  // never over files that could not be read, nor into a bad folder
+  std::vector<plat::SavedFile> set;
   for (const SaveFile& file : save_files(g)) {
     std::string text;
-    for (const Line& line : file.lines) text += number_line(*line.value / file.file_unit, file.form);
-    g.rt.save.write_atomic(file.name, text);
+    for (const Line& line : file.lines) text += number_line(value_to_write(line, file.file_unit), file.form);
+    set.push_back({file.name, std::move(text)});
   }
+  if (g.rt.save.write_set(set))
+    g._save_problem.clear();  // a disk that was full has room again
+  else
+    save_problem(g, g.rt.save.error());
 }
 
 void scr_load(Game& g) {
+  plat::SaveFolder& folder = g.rt.save;
+  if (const std::string problem = folder.problem(); !problem.empty()) {
+    save_problem(g, problem);
+    g._save_blocked = 1;
+  }
+  folder.recover_set(save_file_names());  // a save cut short by a crash: finished or undone
   for (SaveFile& file : save_files(g)) {
-    if (!g.rt.save.exists(file.name)) continue;
+    const plat::SaveFolder::Presence presence = folder.presence(file.name);
+    if (presence == plat::SaveFolder::Presence::Missing) continue;
     if (file.name == kFileNames[0]) g._first_start = 0;
-    const std::optional<std::string> text = g.rt.save.read(file.name, kMaxFileBytes);
-    if (!load_file(text.value_or(""), file)) g.rt.save.copy(file.name, std::string(file.name) + ".bad");
+    std::optional<std::string> text;
+    if (presence == plat::SaveFolder::Presence::Present) text = folder.read(file.name, kMaxFileBytes);
+    if (!text) {
+      // There but unreadable: its progress is not lost, so nothing may be saved over it.
+      save_problem(g, folder.error());
+      g._save_blocked = 1;
+      continue;
+    }
+    if (!load_file(*text, file)) folder.copy(file.name, std::string(file.name) + ".bad");
   }
 }

@@ -7,17 +7,21 @@
 //   "_maps_records.txt"  14 best times, in seconds (frames in memory)
 //   "_weapons.txt"       199 weapon unlock states
 //   "_mega.txt"          99 boss flags
-// Every file is replaced atomically, so a crash mid-save leaves the old file or the new one.
-// Loading never fails: a line that is missing or not a finite number keeps its default, a value
-// that would break the game is made safe, and a file with any such line is first kept as
-// "<name>.bad", so no progress is thrown away unseen.
+// The six are replaced as one set, so a crash at any moment of a save leaves the whole old set
+// or the whole new one: gold is never spent on disk without the map or upgrade it bought.
+// Loading never fails: a line that is missing, not a finite number, or beyond what play can
+// reach keeps its default, and a file with any such line is first kept as "<name>.bad", so no
+// progress is thrown away unseen. A save writes every value inside its range.
+// A save folder that can't be read or written is told once on stderr and on the main menu; a
+// file that is there but can't be read stops every save of the launch, so it is never
+// written over with defaults.
 #include <string>
 #include <vector>
 
 class Game;
 struct Globals;
 
-// Writes all six files.
+// Writes all six files, unless saving is off for the launch.
 void scr_save(Game& g);
 // Reads each of the six files that exists; "_save.txt" existing means the first start is over.
 void scr_load(Game& g);

@@ -102,6 +102,7 @@ constexpr Words kPlainRows[kUiTextRows] = {
     /* 82 */ {"The Worm defeated", "Червь побеждён", "El Gusano derrotado"},
     /* 83 */ {"The Cultist defeated", "Культист побеждён", "Cultista derrotado"},
     /* 84 */ {"", "", ""},
+    /* 85 */ {"Progress can't be saved: ", "Прогресс не сохраняется: ", "No se puede guardar el progreso: "},
 };
 
 // Row 58: under the run time of a game over that set the map's record.

@@ -78,4 +78,7 @@ void screen_main_menu(Game& g, o_hud& hud) {
   if (hud._click_again_exit_0)
     gui_text_fit(g, hud, cx, 0.8 * s.h, ui_text(g, text_row::click_again_exit), hud._f_1, 0.96 * s.w,
                  plat::HAlign::Center, plat::VAlign::Middle, gui_colour::red);
+  if (!g._save_problem.empty())
+    gui_text_fit(g, hud, cx, 0.88 * s.h, ui_text(g, text_row::save_problem) + g._save_problem, hud._f_0,
+                 0.96 * s.w, plat::HAlign::Center, plat::VAlign::Middle, gui_colour::red);
 }

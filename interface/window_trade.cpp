@@ -44,9 +44,21 @@ double trade_purchases(const Globals& g, int row) {
   return std::max(0.0, std::floor(steps + 0.5));
 }
 
-double trade_price(const Globals& g, int row) {
-  const double tens = std::floor(trade_purchases(g, row) / 10);
-  return (row == 1 ? 10 : 5) * (1 + tens);
+double trade_price_after(int row, double purchases) {
+  return trade_first_price(row) * (1 + std::floor(purchases / 10));
+}
+
+double trade_price(const Globals& g, int row) { return trade_price_after(row, trade_purchases(g, row)); }
+
+double trade_purchases_affordable(int row, double gold) {
+  // The first ten cost the first price each, the next ten twice that, and so on: 10 t blocks
+  // cost 5 t (t + 1) first prices in all.
+  const double first = trade_first_price(row), units = std::max(0.0, gold) / first;
+  double t = std::floor((std::sqrt(1 + 0.8 * units) - 1) / 2);
+  while (5 * (t + 1) * (t + 2) <= units) ++t;
+  while (t > 0 && 5 * t * (t + 1) > units) --t;
+  const double rest = std::floor((units - 5 * t * (t + 1)) / (t + 1));
+  return 10 * t + std::min(9.0, rest);
 }
 
 std::string trade_value_text(const Globals& g, int row) {

@@ -14,6 +14,12 @@ inline constexpr int kTradeRows = 3;  // 0 max hp, 1 hp regeneration, 2 weapon d
 // rounding error or a damaged save left in it.
 double trade_purchases(const Globals& g, int row);
 double trade_price(const Globals& g, int row);
+// The price of the row's next purchase after `purchases` of them: the first price for the first
+// ten, then one first price more for every further ten.
+inline double trade_first_price(int row) { return row == 1 ? 10 : 5; }
+double trade_price_after(int row, double purchases);
+// The most purchases of the row that `gold` pays for, from none.
+double trade_purchases_affordable(int row, double gold);
 // The row's current value as shown: "104%", "0.3/sec".
 std::string trade_value_text(const Globals& g, int row);
 // Buys one step of the row when the gold covers its price; true when it did.

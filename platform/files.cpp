@@ -8,89 +8,222 @@
 #include <filesystem>
 #include <fstream>
 
-#ifndef _WIN32
+#include <cstring>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace plat {
 namespace fs = std::filesystem;
 
+namespace {
+
+// Laid down once every temporary of a set is on disk; while it stands, the set is committed.
+constexpr const char* kCommitMark = "_commit";
+
+std::string system_error(int e) { return std::strerror(e); }
+
+}  // namespace
+
 std::string SaveFolder::path(std::string_view name) const {
-  if (dir_.empty()) return std::string(name);
+  if (dir_.empty()) return "";
   return (fs::path(dir_) / fs::path(std::string(name))).string();
+}
+
+bool SaveFolder::fail(std::string why) {
+  error_ = std::move(why);
+  return false;
+}
+
+std::string SaveFolder::problem() const {
+  if (dir_.empty()) return "there is no save folder";
+  struct stat st;
+  if (::stat(dir_.c_str(), &st) != 0) return system_error(errno);
+  if (!S_ISDIR(st.st_mode)) return system_error(ENOTDIR);
+  if (read_errno_for_test) return system_error(read_errno_for_test);
+  if (write_errno_for_test) return system_error(write_errno_for_test);
+  if (::access(dir_.c_str(), R_OK | W_OK | X_OK) != 0) return system_error(errno);
+  return "";
+}
+
+SaveFolder::Presence SaveFolder::presence(std::string_view name) {
+  if (dir_.empty()) return fail("there is no save folder"), Presence::Missing;
+  struct stat st;
+  if (::stat(path(name).c_str(), &st) != 0) {
+    if (errno == ENOENT) return Presence::Missing;
+    return fail(std::string(name) + ": " + system_error(errno)), Presence::Unreadable;
+  }
+  if (S_ISDIR(st.st_mode)) return fail(std::string(name) + ": " + system_error(EISDIR)), Presence::Unreadable;
+  if (read_errno_for_test) return fail(std::string(name) + ": " + system_error(read_errno_for_test)), Presence::Unreadable;
+  return Presence::Present;
 }
 
 bool SaveFolder::exists(std::string_view name) const {
   std::error_code ec;
-  return fs::is_regular_file(path(name), ec);
+  return !dir_.empty() && fs::is_regular_file(path(name), ec);
 }
 
-std::optional<std::string> SaveFolder::read(std::string_view name, std::size_t max_bytes) const {
-  std::ifstream in(path(name), std::ios::binary);
-  if (!in) return std::nullopt;
+std::optional<std::string> SaveFolder::read(std::string_view name, std::size_t max_bytes) {
+  if (dir_.empty()) return fail("there is no save folder"), std::nullopt;
+  if (read_errno_for_test) return fail(std::string(name) + ": " + system_error(read_errno_for_test)), std::nullopt;
+  const int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(std::string(name) + ": " + system_error(errno)), std::nullopt;
   std::string out;
   char buf[16384];
-  while (out.size() < max_bytes && in.read(buf, sizeof buf).gcount() > 0)
-    out.append(buf, std::min<std::size_t>(static_cast<std::size_t>(in.gcount()), max_bytes - out.size()));
+  while (out.size() < max_bytes) {
+    const ssize_t n = ::read(fd, buf, std::min(sizeof buf, max_bytes - out.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      return fail(std::string(name) + ": " + system_error(e)), std::nullopt;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   return out;
 }
 
-bool SaveFolder::write_atomic(std::string_view name, std::string_view content) {
-  const std::string final_path = path(name);
-  const std::string tmp_path = final_path + ".tmp";
-#ifndef _WIN32
-  int fd = ::open(tmp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  while (done < content.size()) {
-    ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(tmp_path.c_str());
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  bool ok = ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-#else
-  bool ok;
-  {
-    std::ofstream out(tmp_path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    ok = static_cast<bool>(out);
-  }
-#endif
-  if (!ok || fail_next_rename_for_test) {
-    fail_next_rename_for_test = false;
-    std::error_code ec;
-    fs::remove(tmp_path, ec);
-    return false;
-  }
-  std::error_code ec;
-  fs::rename(tmp_path, final_path, ec);
-  if (ec) {
-    fs::remove(tmp_path, ec);
-    return false;
-  }
+bool SaveFolder::crash_now() {
+  if (crash_after_steps_for_test < 0) return false;
+  if (crash_after_steps_for_test-- > 0) return false;
+  error_ = "stopped by a test";
   return true;
 }
 
+// Writes the whole content to path (replacing it), flushed to disk when asked; with half, only
+// its first half, as a kill mid-write would leave it.
+bool SaveFolder::write_file(const std::string& file, std::string_view content, bool flush, bool half) {
+  if (write_errno_for_test) return fail(system_error(write_errno_for_test));
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(system_error(errno));
+  const std::size_t size = half ? content.size() / 2 : content.size();
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd, content.data() + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      return fail(system_error(e));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (half) {
+    ::close(fd);
+    return false;
+  }
+  if (flush && ::fsync(fd) != 0) {
+    const int e = errno;
+    ::close(fd);
+    return fail(system_error(e));
+  }
+  if (::close(fd) != 0) return fail(system_error(errno));
+  return true;
+}
+
+// Makes the folder's own entries (new names, renames) reach the disk.
+bool SaveFolder::sync_folder() {
+  const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return fail(system_error(errno));
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a folder
+  const int e = errno;
+  ::close(fd);
+  return ok || fail(system_error(e));
+}
+
+bool SaveFolder::write_atomic(std::string_view name, std::string_view content) {
+  if (dir_.empty()) return fail("there is no save folder");
+  const std::string final_path = path(name);
+  const std::string tmp_path = final_path + ".tmp";
+  std::error_code ec;
+  if (!write_file(tmp_path, content, true, false) || fail_next_rename_for_test) {
+    if (fail_next_rename_for_test) error_ = "stopped by a test";
+    fail_next_rename_for_test = false;
+    fs::remove(tmp_path, ec);
+    return false;
+  }
+  if (::rename(tmp_path.c_str(), final_path.c_str()) != 0) {
+    const int e = errno;
+    fs::remove(tmp_path, ec);
+    return fail(std::string(name) + ": " + system_error(e));
+  }
+  return sync_folder();
+}
+
 bool SaveFolder::copy(std::string_view from, std::string_view to) {
+  if (dir_.empty()) return fail("there is no save folder");
   const std::string tmp_path = path(to) + ".tmp";
   std::error_code ec;
   if (!fs::copy_file(path(from), tmp_path, fs::copy_options::overwrite_existing, ec)) {
     fs::remove(tmp_path, ec);
-    return false;
+    return fail(ec.message());
   }
   fs::rename(tmp_path, path(to), ec);
   if (ec) {
     fs::remove(tmp_path, ec);
-    return false;
+    return fail(ec.message());
   }
+  return true;
+}
+
+void SaveFolder::recover_set(const std::vector<std::string>& names) {
+  if (dir_.empty()) return;
+  std::error_code ec;
+  if (fs::exists(path(kCommitMark), ec)) {
+    // Committed: every temporary still there is the new file.
+    for (const std::string& name : names) {
+      const std::string tmp = path(name) + ".tmp";
+      if (fs::is_regular_file(tmp, ec)) ::rename(tmp.c_str(), path(name).c_str());
+    }
+    if (!sync_folder()) return;  // the mark stays: the next start finishes the renames
+    ::unlink(path(kCommitMark).c_str());
+  } else {
+    // Cut short before its commit: what was written of the new set is thrown away.
+    for (const std::string& name : names) fs::remove(path(name) + ".tmp", ec);
+  }
+}
+
+bool SaveFolder::write_set(const std::vector<SavedFile>& files) {
+  if (dir_.empty()) return fail("there is no save folder");
+  std::vector<std::string> names;
+  for (const SavedFile& f : files) names.push_back(f.name);
+  recover_set(names);  // an earlier set cut short is finished or undone before this one starts
+  std::error_code ec;
+  auto undo = [&] {
+    for (const std::string& name : names) fs::remove(path(name) + ".tmp", ec);
+    return false;
+  };
+  for (const SavedFile& f : files) {
+    if (crash_now()) return write_file(path(f.name) + ".tmp", f.content, false, true);
+    if (!write_file(path(f.name) + ".tmp", f.content, true, false)) {
+      error_ = f.name + ": " + error_;
+      return undo();
+    }
+  }
+  if (fail_next_rename_for_test) {
+    fail_next_rename_for_test = false;
+    error_ = "stopped by a test";
+    return undo();
+  }
+  if (!sync_folder()) return undo();
+  // The commit: from here on the new set is the saved one.
+  if (crash_now()) return false;
+  const std::string mark = path(kCommitMark);
+  if (!write_file(mark, "", false, false) || !sync_folder()) {
+    ::unlink(mark.c_str());
+    return undo();
+  }
+  for (const std::string& name : names) {
+    if (crash_now()) return false;
+    if (::rename((path(name) + ".tmp").c_str(), path(name).c_str()) != 0)
+      return fail(name + ": " + system_error(errno));  // the mark stays: the next start finishes
+  }
+  if (!sync_folder()) return false;
+  if (crash_now()) return false;
+  ::unlink(mark.c_str());
   return true;
 }
 

@@ -2,6 +2,10 @@
 // Text files in the per-user save folder. Writes are atomic: the new content goes to a
 // temporary file in the same folder, is flushed to disk, and is renamed over the old file,
 // so a crash or power loss mid-write leaves either the old file or the new one, never half.
+// A set of files is replaced as one: every temporary is written and flushed first, then a
+// commit mark is laid down and the renames follow; a set cut short before its mark is undone
+// at the next start, one cut short after it is finished, so the folder always holds the whole
+// old set or the whole new one.
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -11,26 +15,66 @@
 
 namespace plat {
 
+struct SavedFile {
+  std::string name;
+  std::string content;
+};
+
 class SaveFolder {
  public:
+  // A folder of "" is no folder at all: nothing is read and every write fails (the files never
+  // land in the working directory).
   SaveFolder() = default;
   explicit SaveFolder(std::string dir) : dir_(std::move(dir)) {}
 
   const std::string& dir() const { return dir_; }
   std::string path(std::string_view name) const;
 
+  // Why the folder cannot be used (the system's words), or "" when it can be read, searched and
+  // written.
+  std::string problem() const;
+
+  enum class Presence { Missing, Present, Unreadable };
+  // Whether the file is there; Unreadable when it is there (or may be) and cannot be read,
+  // with the reason in error().
+  Presence presence(std::string_view name);
   bool exists(std::string_view name) const;
-  // nullopt when missing; at most max_bytes of it (a damaged file may be huge).
+  // nullopt when missing or unreadable (the reason in error()); at most max_bytes of it (a
+  // damaged file may be huge).
   std::optional<std::string> read(std::string_view name,
-                                  std::size_t max_bytes = std::numeric_limits<std::size_t>::max()) const;
+                                  std::size_t max_bytes = std::numeric_limits<std::size_t>::max());
   bool write_atomic(std::string_view name, std::string_view content);
   bool copy(std::string_view from, std::string_view to);  // atomic like a write, whatever the size
 
+  // Replaces every file of the set as one (see above). False, with the reason in error(), when
+  // any step fails; the old set then stays whole, or the new one is finished at the next start.
+  bool write_set(const std::vector<SavedFile>& files);
+  // Finishes a set write that was cut short after its commit mark, or undoes one cut short
+  // before it. Call before reading any file of the set.
+  void recover_set(const std::vector<std::string>& names);
+
+  // The reason the last failing call failed, as the system words it.
+  const std::string& error() const { return error_; }
+
   // Tests make the next write fail after the temporary file is written, before the rename.
   bool fail_next_rename_for_test = false;
+  // Tests stop the next set write dead, as a kill would, after this many of its steps (each
+  // temporary written, the commit mark, each rename, the mark's removal); a temporary cut at
+  // its step is left half written. Below 0: never.
+  int crash_after_steps_for_test = -1;
+  // Tests make every read or every write fail with this system error (0: never), as an
+  // unreadable folder, a read-only one or a full disk would.
+  int read_errno_for_test = 0;
+  int write_errno_for_test = 0;
 
  private:
+  bool fail(std::string why);
+  bool crash_now();
+  bool sync_folder();
+  bool write_file(const std::string& path, std::string_view content, bool flush, bool half);
+
   std::string dir_;
+  std::string error_;
 };
 
 // The lines of a text, each read as a finite decimal number, or nullopt where a line is

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "core/numbers.h"
 
@@ -25,6 +27,21 @@ TEST(Numbers, WholePartsAndRepetitionsOfAnyDouble) {
   for (const Case& c : cases) {
     EXPECT_EQ(whole_part(c.v), c.whole) << c.v;
     EXPECT_EQ(repetitions(c.v), c.reps) << c.v;
+  }
+}
+
+// Numbers as text: no decimals when whole, two otherwise, and never a digit cut however long.
+TEST(Numbers, TextKeepsEveryDigit) {
+  struct Case {
+    double v;
+    const char* text;
+  };
+  const Case cases[] = {{0.1, "0.10"}, {20.5, "20.50"}, {1000, "1000"}, {-0.001, "0.00"}, {999999999999, "999999999999"}};
+  for (const Case& c : cases) EXPECT_EQ(number_text(c.v), c.text) << c.v;
+  for (double v : {1e300, -1e300, std::numeric_limits<double>::max()}) {
+    const std::string t = number_text(v);
+    EXPECT_EQ(std::strtod(t.c_str(), nullptr), v) << t;
+    EXPECT_EQ(t.substr(t.size() - 3), ".00") << t;
   }
 }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +15,7 @@
 
 #include "core/all_objects.h"
 #include "tests/core/launch.h"
+#include "tests/core/saved_line.h"
 
 namespace {
 
@@ -162,6 +167,28 @@ TEST(SaveFiles, DamagedFilesLoadWhatTheyCanAndKeepABadCopy) {
          EXPECT_EQ(g.option_language, 0);
        }},
       {"language -1", "_options.txt", "1\n1\n-1\n1\n0\n0\n", [](const Game& g) { EXPECT_EQ(g.option_language, 0); }},
+      // Beyond what play can reach: 1e20 speed makes the world vanish, 1e308 kills at 0:00.
+      {"speed 1e20", "_save.txt", "3\n0\n0\n0\n0\n0\n0\n0\n0\n0\n1\n0\n1\n1e20\n", [](const Game& g) {
+         EXPECT_EQ(g._gold, 3);
+         EXPECT_EQ(g._speed_up, 1);
+       }},
+      {"huge counters and factors", "_save.txt", "1e300\n1e13\n0\n0\n0\n0\n0\n0\n0\n0\n1e9\n1e9\n1e308\n1.5\n",
+       [](const Game& g) {
+         EXPECT_EQ(g._gold, 0);
+         EXPECT_EQ(g._gold_by_mobs, 0);
+         EXPECT_EQ(g._hp_up, 1);
+         EXPECT_EQ(g._hp_reg_up, 0);
+         EXPECT_EQ(g._dmg_up, 1);
+         EXPECT_EQ(g._speed_up, 1.5);  // a file may set it, within the level-up's speed
+       }},
+      {"a best time that overflows to infinity", "_maps_records.txt", "1e307\n20.5\n", [](const Game& g) {
+         EXPECT_EQ(g.map_array[0].best_time, 0);
+         EXPECT_EQ(g.map_array[1].best_time, 615);
+       }},
+      {"unlock states past seen", "_maps.txt", "1\n3\n2\n", [](const Game& g) {
+         EXPECT_EQ(g.map_array[1].unlock_state, 0);
+         EXPECT_EQ(g.map_array[2].unlock_state, 2);
+       }},
       {"factors of nothing", "_save.txt", "3\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n-0.5\n-2\n0\n", [](const Game& g) {
          EXPECT_EQ(g._gold, 3);
          EXPECT_EQ(g._hp_up, 1);
@@ -195,11 +222,11 @@ TEST(SaveFiles, CleanFilesInOtherShapesLoadWithoutABadCopy) {
     double hp_up;
   };
   std::string huge = "9\r\n8\n";
-  while (huge.size() < (8u << 20)) huge += "1234567890\n";  // far past the 14 lines
+  while (huge.size() < (8u << 20)) huge += "1\n";  // far past the 14 lines
   const Case cases[] = {
       {"CRLF and blanks", " 9\r\n8 \r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1.5\r\n0\r\n1\r\n1", 1.5},
       {"extra lines", "9\n8\n0\n0\n0\n0\n0\n0\n0\n0\n1.5\n0\n1\n1\n55\n66\n", 1.5},
-      {"huge", huge, 1234567890},
+      {"huge", huge, 1},
   };
   for (const Case& c : cases) {
     test::ScratchDir dir;
@@ -212,20 +239,164 @@ TEST(SaveFiles, CleanFilesInOtherShapesLoadWithoutABadCopy) {
   }
 }
 
-TEST(SaveFiles, ASaveCutShortBeforeTheRenameLeavesTheOldFile) {
+// A save that fails part way (cut short before its renames, a disk that fills up) leaves the
+// whole old set, says why, and the next save that gets through ends the complaint.
+TEST(SaveFiles, ASaveThatFailsLeavesTheWholeOldSetAndSaysSo) {
+  struct Case {
+    const char* name;
+    std::function<void(plat::SaveFolder&)> fail;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"cut short", [](plat::SaveFolder& s) { s.fail_next_rename_for_test = true; }, "stopped by a test"},
+      {"full disk", [](plat::SaveFolder& s) { s.write_errno_for_test = ENOSPC; }, std::strerror(ENOSPC)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ScratchDir dir;
+    test::Launch launch(dir.str());
+    Game& g = launch.g();
+    g._gold = 5;
+    scr_save(g);
+    ASSERT_TRUE(g._save_problem.empty());
+    g._gold = 9;
+    g.option_sound = 0;
+    c.fail(g.rt.save);
+    scr_save(g);
+    EXPECT_NE(g._save_problem.find(c.reason), std::string::npos) << g._save_problem;
+    EXPECT_EQ(line(file_text(dir / "_save.txt"), 1), "5");
+    EXPECT_EQ(line(file_text(dir / "_options.txt"), 1), "1");  // the set goes as one or not at all
+    for (const auto& entry : fs::directory_iterator(dir.str()))
+      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    g.rt.save.write_errno_for_test = 0;
+    scr_save(g);
+    EXPECT_TRUE(g._save_problem.empty());
+    EXPECT_EQ(line(file_text(dir / "_save.txt"), 1), "9");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A map bought and a trader step taken since the last save, then that save killed after each of
+// its steps in turn: the next launch never finds the gold spent without what it bought.
+TEST(SaveFiles, APurchaseSurvivesAKillAtEveryStepOfItsSave) {
+  bool finished = false;
+  for (int steps = 0; !finished; ++steps) {
+    SCOPED_TRACE("killed after " + std::to_string(steps) + " steps");
+    ASSERT_LT(steps, 100);
+    test::ScratchDir dir;
+    {
+      test::Launch launch(dir.str());
+      Game& g = launch.g();
+      g._gold = 1005;
+      scr_save(g);
+      g._gold -= 1000;  // map 1 bought
+      g.map_array[1].unlock_state = 1;
+      g._gold -= 5;  // one step of hit points from the trader
+      g._hp_up += 0.01;
+      g.option_sound = 0;
+      g.rt.save.crash_after_steps_for_test = steps;
+      finished = [&] {
+        scr_save(g);
+        return g._save_problem.empty();
+      }();
+    }
+    test::Launch next(dir.str());
+    const Game& g = next.g();
+    const bool old_set = g._gold == 1005 && g.map_array[1].unlock_state == 0 && g._hp_up == 1 && g.option_sound == 1;
+    const bool new_set = g._gold == 0 && g.map_array[1].unlock_state == 1 && g._hp_up == 1.01 && g.option_sound == 0;
+    EXPECT_TRUE(old_set || new_set) << "gold " << g._gold << ", map 1 " << g.map_array[1].unlock_state;
+    EXPECT_TRUE(g._save_problem.empty()) << g._save_problem;
+    for (const auto& entry : fs::directory_iterator(dir.str()))
+      EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();  // nothing half-done is left
+  }
+}
+
+// Whatever the memory holds, a save writes values that the next launch reads back cleanly.
+TEST(SaveFiles, NoValueIsWrittenInfiniteNegativeOrPastItsRange) {
   test::ScratchDir dir;
-  test::Launch launch(dir.str());
-  Game& g = launch.g();
-  g._gold = 5;
-  scr_save(g);
-  g._gold = 9;
-  g.option_sound = 0;
-  g.rt.save.fail_next_rename_for_test = true;  // the power goes while "_save.txt" is written
-  scr_save(g);
-  EXPECT_EQ(line(file_text(dir / "_save.txt"), 1), "5");
-  EXPECT_EQ(line(file_text(dir / "_options.txt"), 1), "0");  // the other files went on
-  for (const auto& entry : fs::directory_iterator(dir.str()))
-    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  {
+    test::Launch launch(dir.str());
+    Game& g = launch.g();
+    g._gold = -5;
+    g._mobs_killed = 1e300;
+    g._dmg_up = std::numeric_limits<double>::quiet_NaN();
+    g.map_array[0].best_time = 1e307 * 30;  // infinite: a record beyond any run
+    g.map_array[1].best_time = -30;
+    scr_save(g);
+  }
+  for (const char* file : {"_save.txt", "_maps_records.txt"})
+    for (int k = 1; k <= 14; ++k) {
+      const std::string text = test::saved_line(dir, file, k);
+      char* end = nullptr;
+      const double v = std::strtod(text.c_str(), &end);
+      EXPECT_TRUE(!text.empty() && *end == '\0' && std::isfinite(v) && v >= 0) << file << " line " << k << ": " << text;
+    }
+  test::Launch next(dir.str());
+  EXPECT_EQ(next.g()._gold, 0);
+  EXPECT_GT(next.g()._mobs_killed, 1e9);  // as far as play can count
+  EXPECT_EQ(next.g()._dmg_up, 1);
+  EXPECT_GT(next.g().map_array[0].best_time, 1e9);
+  EXPECT_EQ(next.g().map_array[1].best_time, 0);
+  for (const char* file : {"_save.txt", "_maps_records.txt"})
+    EXPECT_FALSE(fs::exists(dir / (std::string(file) + ".bad"))) << file;
+}
+
+// A save folder that can't be used says so, writes nothing anywhere else, and never writes
+// over progress it could not read.
+TEST(SaveFiles, AFolderThatCannotBeUsedSaysSoAndKeepsWhatItHolds) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const test::ScratchDir&)> folder;  // made ready, answers the folder
+    std::function<void(Game&)> before_start;
+    bool keeps_gold;  // the 77 gold already saved there still loads
+  };
+  auto saved = [](const test::ScratchDir& d) {
+    write_file(d / "_save.txt", "77\n");
+    return d.str();
+  };
+  const Case cases[] = {
+      {"missing", [](const test::ScratchDir& d) { return (d / "absent").string(); }, nullptr, false},
+      {"a file", [](const test::ScratchDir& d) {
+         write_file(d / "plain", "x");
+         return (d / "plain").string();
+       }, nullptr, false},
+      {"no folder at all", [](const test::ScratchDir&) { return std::string(); }, nullptr, false},
+      {"read-only", saved, [](Game& g) { g.rt.save.write_errno_for_test = EROFS; }, true},
+      {"unreadable", saved, [](Game& g) { g.rt.save.read_errno_for_test = EACCES; }, false},
+      {"a save file that is a folder", [](const test::ScratchDir& d) {
+         fs::create_directories(d / "_options.txt");
+         write_file(d / "_save.txt", "77\n");
+         return d.str();
+       }, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ScratchDir dir, cwd;
+    const std::string folder = c.folder(dir);
+    const fs::path was = fs::current_path();
+    fs::current_path(cwd.str());
+    {
+      Game game(GameConfig{.seed = 1, .save_dir = folder, .headless = true});
+      if (c.before_start) c.before_start(game);
+      game.rt.drawing_enabled = false;
+      game.rt.start();
+      EXPECT_EQ(game._gold, c.keeps_gold ? 77 : 0);
+      EXPECT_FALSE(game._save_problem.empty());
+      game._gold = 5;
+      for (int k = 0; k < 95; ++k) game.rt.run_frame();  // past the splash, whose exit saves
+      EXPECT_EQ(game.rt.room(), room::r_menu);
+      EXPECT_FALSE(game._save_problem.empty());
+    }
+    fs::current_path(was);
+    EXPECT_TRUE(fs::is_empty(cwd.str())) << "the working directory got files";
+    if (fs::exists(dir / "_save.txt")) {
+      EXPECT_EQ(file_text(dir / "_save.txt"), "77\n");
+    }
+    EXPECT_FALSE(fs::exists(dir / "_maps.txt"));
+  }
 }
 
 }  // namespace

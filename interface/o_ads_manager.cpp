@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "platform/ads.h"
+#include "platform/debug.h"
 
 namespace {
 
@@ -15,7 +16,10 @@ const char* name_of(const std::array<const char*, 4>& names, int v) {
   return v >= 0 && v < 4 ? names[static_cast<std::size_t>(v)] : "UNKNOWN";
 }
 
-void debug_line(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+// The provider's answers, for whoever debugs the ads (GRIMVALE_DEBUG=1).
+void debug_line(const std::string& line) {
+  if (plat::debug_output()) std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 void json_string(std::string& out, std::string_view s) {
   out += '"';

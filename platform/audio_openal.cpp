@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "platform/audio_backend.h"
+#include "platform/debug.h"
 
 namespace plat {
 namespace {
+
 
 class OpenAlBackend final : public Audio::Backend {
  public:
@@ -192,7 +194,13 @@ std::unique_ptr<Audio::Backend> make_backend(ALCdevice* device, const ALCint* at
 }  // namespace
 
 std::unique_ptr<Audio::Backend> make_openal_device_backend() {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  // Opening the device probes every sound system the library knows, and each one it does not
+  // find complains on stderr: keep that off the terminal unless asked for.
+  ALCdevice* device = nullptr;
+  {
+    const QuietStderr quiet(!debug_output());
+    device = alcOpenDevice(nullptr);
+  }
   if (!device) return nullptr;
   const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   return make_backend(device, attributes, 0, false);

@@ -6,9 +6,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "platform/audio.h"
+#include "platform/debug.h"
+#include "platform/real_window_size.h"
 
 namespace plat {
 namespace {
@@ -92,12 +95,56 @@ void refresh_display(Runtime& rt, SDL_Window* window) {
   d.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void apply_requests(Runtime& rt, SDL_Window* window) {
+// The smallest window the layout is drawn for (its portrait shape when taller than wide), so
+// that text never shrinks below reading size.
+constexpr int kMinLong = 640, kMinShort = 360;
+
+void keep_minimum_size(SDL_Window* window, const Display& d, bool& portrait_min) {
+  const bool portrait = d.window_w < d.window_h;
+  if (portrait == portrait_min) return;
+  portrait_min = portrait;
+  if (portrait) SDL_SetWindowMinimumSize(window, kMinShort, kMinLong);
+  else SDL_SetWindowMinimumSize(window, kMinLong, kMinShort);
+}
+
+// A fullscreen request waits this many frames for the window manager, then is checked.
+constexpr int kFullscreenGrace = 30;
+
+struct FullscreenCheck {
+  int frames_left = 0;
+  int before_w = 0, before_h = 0;  // the window's size when fullscreen was asked for
+};
+
+void apply_requests(Runtime& rt, SDL_Window* window, FullscreenCheck& check) {
   Display& d = rt.display;
   if (d.want_fullscreen != d.fullscreen) {
+    check = FullscreenCheck{d.want_fullscreen ? kFullscreenGrace : 0, d.window_w, d.window_h};
     SDL_SetWindowFullscreen(window, d.want_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     d.fullscreen = d.want_fullscreen;
   }
+}
+
+// A fullscreen request nobody carried out (the window still has its old size, not the one SDL
+// assumes): back to the window as it really is, laid out for its own size, and given the
+// keyboard, which no window manager will hand it.
+void check_fullscreen(Runtime& rt, SDL_Window* window, FullscreenCheck& check) {
+  if (check.frames_left <= 0 || --check.frames_left > 0) return;
+  int w = 0, h = 0;
+  Display& d = rt.display;
+  if (!real_window_size(window, w, h) || (w == d.window_w && h == d.window_h)) return;
+  if (w != check.before_w || h != check.before_h) return;  // the window manager is still at it
+  SDL_SetWindowFullscreen(window, 0);
+  d.fullscreen = d.want_fullscreen = false;
+  SDL_SetWindowSize(window, w, h);
+  SDL_RaiseWindow(window);
+  SDL_SetWindowInputFocus(window);
+  refresh_display(rt, window);
+}
+
+// SDL falls back to drivers that draw nowhere when there is no display; the game would then run
+// unseen and still write its saves.
+bool draws_nowhere(const char* driver) {
+  return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
 }  // namespace
@@ -111,8 +158,19 @@ std::string user_data_folder() {
 }
 
 int run_window(Runtime& rt, const WindowConfig& config) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  int init = 0;
+  {
+    const QuietStderr quiet(!debug_output());  // the display servers not found say so
+    init = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (init != 0) {
     std::fprintf(stderr, "grimvale: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (draws_nowhere(SDL_GetCurrentVideoDriver())) {
+    std::fprintf(stderr, "grimvale: no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+                         "grimvale-headless runs the game without one\n");
+    SDL_Quit();
     return 1;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -129,19 +187,25 @@ int run_window(Runtime& rt, const WindowConfig& config) {
   // Sound from the default device, or silence when there is none.
   rt.set_audio(Audio::device());
 
+  SDL_SetWindowMinimumSize(window, kMinLong, kMinShort);
+  bool portrait_min = false;
+  FullscreenCheck fullscreen_check;
+
   refresh_display(rt, window);
   rt.display.want_fullscreen = rt.display.fullscreen;
   rt.start();
-  apply_requests(rt, window);
+  apply_requests(rt, window, fullscreen_check);
 
   using clock = std::chrono::steady_clock;
   auto next = clock::now();
   while (!rt.ended()) {
     rt.input.begin_frame();
     poll_events(rt, window);
+    check_fullscreen(rt, window, fullscreen_check);
     refresh_display(rt, window);
+    keep_minimum_size(window, rt.display, portrait_min);
     rt.run_frame();
-    apply_requests(rt, window);
+    apply_requests(rt, window, fullscreen_check);
 
     if (rt.drawing_enabled) canvas_present(*rt.canvas);
 

@@ -223,15 +223,17 @@ TEST(EnemyView, ANewcomerBeyondTheMarginHasItsTimeToWalkIn) {
   const double beyond = b.g._camera_y_1_64 + 40;  // 40 px past the widened view, below
   o_enemy& walker = b.enemy(0, beyond);
   walker._speed = 1;
+  const plat::InstanceId walker_id = walker.id;
   o_enemy& still = b.enemy(0, -beyond);
   still._speed = 0;
+  const plat::InstanceId still_id = still.id;
   b.frames(static_cast<int>(kWalkInFrames) - 10);
-  ASSERT_TRUE(b.g.rt.exists(walker.id));
-  EXPECT_LT(walker.y, b.g._camera_y_1_64);  // it came in
-  EXPECT_TRUE(b.g.rt.exists(still.id));
+  ASSERT_TRUE(b.g.rt.exists(walker_id));
+  EXPECT_LT(b.g.rt.find<o_enemy>(walker_id)->y, b.g._camera_y_1_64);  // it came in
+  EXPECT_TRUE(b.g.rt.exists(still_id));
   b.frames(20);
-  EXPECT_TRUE(b.g.rt.exists(walker.id));
-  EXPECT_FALSE(b.g.rt.exists(still.id));
+  EXPECT_TRUE(b.g.rt.exists(walker_id));
+  EXPECT_FALSE(b.g.rt.exists(still_id));
   EXPECT_EQ(b.g._mobs_killed, 0);
 }
 

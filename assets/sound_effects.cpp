@@ -118,11 +118,11 @@ Effect effect(plat::SoundId id) {
            {.wave = W::Sine, .gain = 0.7, .attack = 0.002, .sustain = 0.05, .decay = 0.15, .hz = 110, .slide = -2}};
       break;
 
-    case snd::snd_mob_strike_1:  // an enemy is hit: a slash (heard all the time, so short)
+    case snd::snd_mob_strike_1:  // an enemy is hit: a muffled slash (heard all the time, so short and dull)
       e.peak = 0.7;
-      t = {{.wave = W::Noise, .gain = 1.0, .attack = 0.001, .sustain = 0.01, .decay = 0.07, .hz = 4000,
-            .lowpass = 6500, .lowpass_slide = -4, .highpass = 700, .seed = 31},
-           {.wave = W::Sine, .gain = 0.45, .attack = 0.001, .sustain = 0.01, .decay = 0.06, .hz = 190, .slide = -3}};
+      t = {{.wave = W::Noise, .gain = 0.8, .attack = 0.001, .sustain = 0.01, .decay = 0.07, .hz = 1800,
+            .lowpass = 2200, .lowpass_slide = -3, .highpass = 250, .seed = 31},
+           {.wave = W::Sine, .gain = 0.55, .attack = 0.001, .sustain = 0.01, .decay = 0.06, .hz = 170, .slide = -3}};
       break;
 
     case snd::snd_mob_strike_2:  // an enemy is hit: a blunt thump

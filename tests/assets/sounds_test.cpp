@@ -100,6 +100,14 @@ TEST(Sounds, SoundsPlayedFastAreMadeLow) {
     EXPECT_LT(energy_above(sfx::make_sound(f.id).samples, 18000 / f.pitch), 0.005) << sound_name(f.id);
 }
 
+// What a battle repeats many times a second (the blows on the crowd, the hero's hurt) stays dull,
+// so a crowd thuds instead of hissing: little of it lies above 2 kHz, even at the highest pitch
+// it is played at.
+TEST(Sounds, SoundsHeardAllTheTimeAreDull) {
+  for (plat::SoundId id : {snd::snd_mob_strike_1, snd::snd_mob_strike_2, snd::snd_player_dmg_0})
+    EXPECT_LT(energy_above(sfx::make_sound(id).samples, 2000 / 1.2), 0.08) << sound_name(id);
+}
+
 // Both loops are made round the loop: what rings past the end sounds at the start, so the
 // signal runs on from the last sample into the first as smoothly as over the last 10 ms.
 TEST(Sounds, TheMusicLoopsWithoutASeam) {

@@ -1,29 +1,11 @@
-// The weapons' own art. Most fired staffs show only their glow and particles; their sprites
-// are the masks that decide contact (and block shots), shaped like what the glow suggests.
+// The weapons' own art: each family paints its sprites in a unit of its own
+// (paint_weapons_<family>.cpp), called from here.
 #include "assets/names.h"
 #include "assets/painters.h"
 #include "assets/rig.h"
 
 namespace art {
 namespace {
-
-// ---- the Ice staff's bolt: a frost shard flying right (mask only) --------------------------
-constexpr const char* kIceShard[] = {
-    "..iii.......",
-    "iiiiiiiii...",
-    ".iIiiiiiiii+",
-    "iiiiiiiii...",
-    "..iii.......",
-};
-
-// ---- the Fire staff's fireball (mask only) --------------------------------------------------
-Image fireball() {
-  Layer l(9, 9);
-  l.ellipse(4.5, 4.5, 3.6, 3.6, Ink::mat(ember));
-  l.ellipse(4, 4, 2, 2, Ink::mat(gold));
-  l.put(3, 3, Ink::fixed(kEyeYellow));
-  return render(l);
-}
 
 // ---- the Cross: a silver cross with a blood-red stone, lit from the top left ---------------
 // Slightly uneven on purpose (the stone sits left of centre) so the mirrored crosses read as
@@ -46,11 +28,7 @@ constexpr const char* kCross[] = {
 }  // namespace
 
 void paint_weapons(SpriteSet& out) {
-  Layer ice(14, 7);
-  ice.stamp(1, 1, kIceShard);
-  out.put(spr::s_dmg_area_2_0, make_sprite({render(ice)}, Origin{7, 3.5}));
-
-  out.put(spr::s_dmg_area_3_0, make_sprite({fireball()}, Origin{4.5, 4.5}, plat::MaskKind::Ellipse));
+  paint_staff_bolts(out);
 
   Layer cross(11, 14);
   cross.stamp(1, 1, kCross);

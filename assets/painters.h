@@ -11,6 +11,7 @@ void paint_pickups(SpriteSet& out);
 void paint_npcs(SpriteSet& out);
 void paint_effects(SpriteSet& out);
 void paint_weapons(SpriteSet& out);  // and the weapon families' painters below
+void paint_staff_bolts(SpriteSet& out);
 void paint_shots(SpriteSet& out);
 void paint_strikes(SpriteSet& out);
 void paint_zones(SpriteSet& out);

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/scr_dmg.h"
 #include "platform/runtime.h"
+#include "weapons/weapon_world.h"
 
 struct GameConfig {
   std::uint64_t seed = 1;  // the launch seed: every random draw of the game follows from it
@@ -27,6 +28,7 @@ class Game : public Globals {
   GameConfig config;
   DmgScratch dmg_scratch;
   bool save_problem_told = false;  // stderr has heard why progress can't be saved (once a launch)
+  WeaponWorld weapon_world;        // which types are weapons, block shots, shine
 
   // key=value pairs of the state the headless driver prints.
   std::vector<std::pair<std::string, std::string>> state_fields() const;

@@ -8,6 +8,7 @@
 #include "platform/collision.h"
 #include "platform/math.h"
 #include "world/o_enemy.h"
+#include "world/scr_effects.h"
 
 namespace {
 

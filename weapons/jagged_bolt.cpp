@@ -24,7 +24,7 @@ void draw_jagged_bolt(Game& g, double x1, double y1, double x2, double y2, const
     const double len = r.random_range(kStepMin, kStepMax);
     const double nx = x + plat::lengthdir_x(len, dir), ny = y + plat::lengthdir_y(len, dir);
     if (r.irandom(3) == 0)
-      scr_pt_burst(g, kSystemAbove, nx + r.random_range(-kSparkSpread, kSparkSpread),
+      scr_pt_burst(g, kParticlesAbove, nx + r.random_range(-kSparkSpread, kSparkSpread),
                    ny + r.random_range(-kSparkSpread, kSparkSpread), bolt.particle, 1);
     c.line(x, y, nx, ny, 1, bolt.colour);
     x = nx;

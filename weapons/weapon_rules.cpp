@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "assets/names.h"
 #include "core/game.h"
 #include "platform/canvas.h"
+#include "platform/collision.h"
 #include "platform/math.h"
 #include "weapons/weapon_object.h"
 #include "world/o_enemy.h"
 #include "world/o_player.h"
-#include "world/scr_effects.h"
 
 namespace {
 
@@ -30,10 +29,20 @@ double cooldown_ratio(const Game& g, int row) {
 
 double damage_factor(const Game& g, int row) { return row_of(g, row).damage * g.buff[buff_damage]; }
 
-WeaponObject& chain_successor(Game& g, const WeaponObject& w) {
+WorldPoint copy_point(Game& g, const WeaponObject& w, CopyPoint at) {
   const plat::Instance* player = g.rt.first<o_player>();
-  const double x = player ? player->x : w.x, y = player ? player->y : w.y;
-  auto& next = static_cast<WeaponObject&>(g.rt.instance_create(x, y, w.depth, w.object_index));
+  WorldPoint p{player ? player->x : w.x, player ? player->y : w.y};
+  if (at.jitter > 0) {
+    const double j = at.jitter * std::abs(w.image_xscale);
+    p.x += g.rt.random.random_range(-j, j);
+    p.y += g.rt.random.random_range(-j, j);
+  }
+  return p;
+}
+
+WeaponObject& chain_successor(Game& g, const WeaponObject& w, CopyPoint at) {
+  const WorldPoint p = copy_point(g, w, at);
+  auto& next = static_cast<WeaponObject&>(g.rt.instance_create(p.x, p.y, w.depth, w.object_index));
   next._count = w._count;
   next._count_max = w._count_max;
   return next;
@@ -71,6 +80,14 @@ double aim_player_facing(const Game& g) {
   return player ? player->direction : 0;
 }
 
+double aim_direction(Game& g, const plat::Instance& from, Aim rule) {
+  switch (rule) {
+    case Aim::jittered_nearest: return aim_jittered_nearest(g, from);
+    case Aim::player_facing: return aim_player_facing(g);
+  }
+  return 0;
+}
+
 o_enemy* aim_random_enemy(Game& g) {
   const int n = g.rt.count(obj::o_enemy);
   if (n == 0) return nullptr;
@@ -92,33 +109,4 @@ WorldPoint view_border_point(Game& g) {
   }
   const double x = r.irandom(1) == 0 ? v.x : v.x + v.w;
   return {x, v.y + r.random(v.h)};
-}
-
-void draw_glow(Game& g, double x, double y, double diameter, plat::Colour colour, double alpha) {
-  const int w = g.rt.sprites.get(spr::s_light_0).width();
-  if (w <= 0 || alpha <= 0) return;
-  const double scale = diameter / w;
-  g.rt.canvas->sprite(spr::s_light_0, 0, x, y, scale, scale, 0, colour, alpha);
-}
-
-int particle_count(double n) { return n > 0 ? static_cast<int>(n) : 0; }
-
-void burst_in_box(Game& g, int system, const plat::Instance& self, int type, double n, plat::Colour tint) {
-  const int count = particle_count(n);
-  if (count == 0) return;
-  plat::Box box = g.rt.collision->bbox(self);
-  if (box.empty()) box = {self.x, self.y, self.x, self.y};
-  scr_pt_burst_box(g, system, box, type, count, tint);
-}
-
-void burst_in_disc(Game& g, int system, double x, double y, double r, int type, double n, plat::Colour tint) {
-  const int count = particle_count(n);
-  plat::Random& rnd = g.rt.random;
-  for (int k = 0; k < count; ++k) {
-    // x uniform across the disc, then y uniform within the chord at that x
-    const double dx = rnd.random_range(-r, r);
-    const double h = std::sqrt(std::max(0.0, r * r - dx * dx));
-    const double dy = h > 0 ? rnd.random_range(-h, h) : 0;
-    scr_pt_burst(g, system, x + dx, y + dy, type, 1, tint);
-  }
 }

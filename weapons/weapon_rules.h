@@ -1,7 +1,7 @@
 #pragma once
 // What every weapon object reads and does the same way, fired or persistent: its row's size,
-// count and cooldown ratio, the aim rules, glows and particle bursts.
-#include "platform/collision.h"
+// count and cooldown ratio, the copy chain and the aim rules. Glows and particle bursts are the
+// world's effects (world/scr_effects.h).
 #include "platform/types.h"
 
 class Game;
@@ -26,9 +26,16 @@ double cooldown_ratio(const Game& g, int row);
 double damage_factor(const Game& g, int row);
 
 // ---- the copy chain ---------------------------------------------------------------------------
-// The next instance of w's chain: the same type at the player's position (no spawn offset), at
-// w's depth, with w's _count and _count_max.
-WeaponObject& chain_successor(Game& g, const WeaponObject& w);
+// Where a copy starts: at the player, or at a point jittered about it by a uniform [-j, j) x |s|
+// on each axis (x drawn first), s the creating instance's scale.
+struct CopyPoint {
+  double jitter = 0;
+};
+inline constexpr CopyPoint kAtPlayer{};
+WorldPoint copy_point(Game& g, const WeaponObject& w, CopyPoint at);
+// The next instance of w's chain: the same type at the copy point (no spawn offset), at w's
+// depth, with w's _count and _count_max.
+WeaponObject& chain_successor(Game& g, const WeaponObject& w, CopyPoint at = kAtPlayer);
 
 // ---- aim rules --------------------------------------------------------------------------------
 // Half-widths of the box about the player in which an aim point is jittered.
@@ -54,23 +61,12 @@ double aim_jittered_nearest(Game& g, const plat::Instance& from);
 double aim_player_facing(const Game& g);
 // One live enemy, chosen uniformly; nullptr when there is none.
 o_enemy* aim_random_enemy(Game& g);
+// The aim rules a family row names, resolved by the rule of that name.
+enum class Aim {
+  jittered_nearest,  // aim_jittered_nearest
+  player_facing,     // aim_player_facing
+};
+double aim_direction(Game& g, const plat::Instance& from, Aim rule);
 // A uniform point of one of the four edges of the view, the edge drawn first (top or bottom
 // with chance 1/2, else left or right).
 WorldPoint view_border_point(Game& g);
-
-// ---- drawing ----------------------------------------------------------------------------------
-// The soft light centred on a point, unrotated, diameter px across, tinted.
-void draw_glow(Game& g, double x, double y, double diameter, plat::Colour colour, double alpha);
-
-// ---- particles --------------------------------------------------------------------------------
-// The shared systems: 0 over the actors, 1 at ground level.
-inline constexpr int kSystemAbove = 0;
-inline constexpr int kSystemGround = 1;
-// A count written as a product stands for its whole part.
-int particle_count(double n);
-// n particles of a type, each at its own uniform point of the instance's bounding box.
-void burst_in_box(Game& g, int system, const plat::Instance& self, int type, double n,
-                  plat::Colour tint = plat::c_white);
-// n particles spread uniformly over the disc of radius r about (x, y).
-void burst_in_disc(Game& g, int system, double x, double y, double r, int type, double n,
-                   plat::Colour tint = plat::c_white);

@@ -6,7 +6,6 @@
 
 #include "core/game.h"
 #include "core/object_types.h"
-#include "weapons/weapon_world.h"
 #include "world/o_dmg_area_enemy.h"
 #include "world/o_mega_cultist_dmg_area_0.h"
 
@@ -66,5 +65,5 @@ void add_light_holes(Game& g, std::span<const LightSource> rows, LightHoles& out
 void light_holes(Game& g, LightHoles& out) {
   out.clear();
   add_light_holes(g, kWorldSources, out);
-  add_light_holes(g, weapon_light_sources(), out);
+  add_light_holes(g, g.weapon_world.light_sources(), out);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The sources of light in the darkness of a battle, as tables: which object types cut a hole
 // into the darkness overlay, how wide and how strong. The world's sources stand here, the
-// weapons' in weapons/weapon_world.cpp; a weapon that shines adds its row there.
+// weapons' come from their family rows (weapons/weapon_world.h).
 #include <span>
 #include <vector>
 

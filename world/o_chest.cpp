@@ -6,7 +6,6 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "platform/collision.h"
-#include "weapons/weapon_rules.h"
 #include "world/scr_effects.h"
 
 namespace {

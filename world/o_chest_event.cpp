@@ -7,7 +7,6 @@
 #include "core/numbers.h"
 #include "core/unlock_rules.h"
 #include "platform/collision.h"
-#include "weapons/weapon_rules.h"
 #include "world/scr_effects.h"
 
 int o_chest_event::map_of(double type) {

@@ -6,7 +6,6 @@
 #include "core/game.h"
 #include "core/unlock_rules.h"
 #include "platform/collision.h"
-#include "weapons/weapon_rules.h"
 #include "world/scr_effects.h"
 
 void o_chest_weapon::create(Game& g) {

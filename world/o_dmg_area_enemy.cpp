@@ -6,8 +6,6 @@
 #include "core/game.h"
 #include "platform/collision.h"
 #include "platform/math.h"
-#include "weapons/weapon_rules.h"
-#include "weapons/weapon_world.h"
 #include "world/o_player.h"
 #include "world/scr_effects.h"
 
@@ -52,7 +50,7 @@ void o_dmg_area_enemy::create(Game& g) {
   _type.clear();
   _alarm_max[0] = kLife;
   _alarm[0] = kLife;
-  _col_array = weapon_shot_blockers();
+  _col_array = g.weapon_world.shot_blockers();
 }
 
 void o_dmg_area_enemy::step(Game& g) {

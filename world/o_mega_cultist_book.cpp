@@ -6,7 +6,6 @@
 #include "core/game.h"
 #include "platform/collision.h"
 #include "platform/math.h"
-#include "weapons/weapon_rules.h"
 #include "world/o_mega_cultist.h"
 #include "world/particle_types.h"
 #include "world/scr_effects.h"

@@ -4,7 +4,6 @@
 #include "core/numbers.h"
 #include "platform/canvas.h"
 #include "platform/math.h"
-#include "weapons/weapon_rules.h"
 #include "world/o_player.h"
 #include "world/particle_types.h"
 #include "world/scr_effects.h"
@@ -29,11 +28,7 @@ void o_mega_cultist_dmg_area_0::step(Game& g) {
   if (_radius < _radius_max) _radius += _radius_max / 30 * g.game_speed;
 
   // 3. Flames at points of the disc.
-  plat::Random& rnd = g.rt.random;
-  for (int k = 0; k < 3; ++k) {
-    const double dx = rnd.random_range(-_radius, _radius), dy = rnd.random_range(-_radius, _radius);
-    if (dx * dx + dy * dy <= _radius * _radius) scr_pt_burst(g, kParticlesBelow, x + dx, y + dy, pt::pt_fire_1, 1);
-  }
+  burst_square_in_circle(g, kParticlesBelow, x, y, _radius, pt::pt_fire_1, 3);
 
   // 4.
   if (_alarm.ran_out(kLife)) {

@@ -4,7 +4,6 @@
 #include "core/game.h"
 #include "platform/collision.h"
 #include "platform/math.h"
-#include "weapons/weapon_rules.h"
 #include "world/o_player.h"
 #include "world/particle_types.h"
 #include "world/scr_effects.h"

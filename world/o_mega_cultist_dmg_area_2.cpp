@@ -7,7 +7,6 @@
 #include "core/numbers.h"
 #include "platform/canvas.h"
 #include "platform/math.h"
-#include "weapons/weapon_rules.h"
 #include "world/o_player.h"
 #include "world/particle_types.h"
 #include "world/scr_effects.h"

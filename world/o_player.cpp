@@ -106,7 +106,8 @@ void o_player::fire_weapons(Game& g) {
     _alarm[slot] = w.period * 30 * g.buff[buff_cooldown];
     if (w.area_object == plat::no_type) continue;
     plat::Instance& made = g.rt.instance_create(x + w.spawn_dx, y + w.spawn_dy, w.spawn_depth, w.area_object);
-    if (auto* weapon = dynamic_cast<WeaponObject*>(&made)) weapon->_count_max = w.count + g.buff[buff_count];
+    if (g.weapon_world.is_weapon(w.area_object))
+      static_cast<WeaponObject&>(made)._count_max = w.count + g.buff[buff_count];
   }
 }
 

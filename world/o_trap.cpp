@@ -8,7 +8,6 @@
 #include "platform/audio.h"
 #include "platform/collision.h"
 #include "platform/math.h"
-#include "weapons/weapon_rules.h"
 #include "world/o_chest.h"
 #include "world/o_dmg_area_trap.h"
 #include "world/o_enemy.h"

@@ -1,8 +1,12 @@
 #include "world/scr_effects.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "assets/names.h"
 #include "core/game.h"
+#include "platform/canvas.h"
+#include "platform/collision.h"
 #include "platform/audio.h"
 #include "platform/math.h"
 #include "platform/particles.h"
@@ -33,6 +37,44 @@ void scr_pt_burst_box(Game& g, int system, const plat::Box& box, int type, int n
   plat::ParticleTypeId pt_id;
   if (n > 0 && particle_target(g, system, type, sys, pt_id))
     g.rt.particles->burst_area(sys, box.left, box.top, box.right, box.bottom, pt_id, n, tint);
+}
+
+int particle_count(double n) { return n > 0 ? static_cast<int>(n) : 0; }
+
+void burst_in_box(Game& g, int system, const plat::Instance& self, int type, double n, plat::Colour tint) {
+  const int count = particle_count(n);
+  if (count == 0) return;
+  plat::Box box = g.rt.collision->bbox(self);
+  if (box.empty()) box = {self.x, self.y, self.x, self.y};
+  scr_pt_burst_box(g, system, box, type, count, tint);
+}
+
+void burst_in_disc(Game& g, int system, double x, double y, double r, int type, double n, plat::Colour tint) {
+  const int count = particle_count(n);
+  plat::Random& rnd = g.rt.random;
+  for (int k = 0; k < count; ++k) {
+    const double dx = rnd.random_range(-r, r);
+    const double h = std::sqrt(std::max(0.0, r * r - dx * dx));
+    const double dy = h > 0 ? rnd.random_range(-h, h) : 0;
+    scr_pt_burst(g, system, x + dx, y + dy, type, 1, tint);
+  }
+}
+
+void burst_square_in_circle(Game& g, int system, double x, double y, double r, int type, double n,
+                            plat::Colour tint) {
+  each_point_in_circle(g.rt.random, x, y, r, n,
+                       [&](double px, double py) { scr_pt_burst(g, system, px, py, type, 1, tint); });
+}
+
+void draw_glow(Game& g, double x, double y, double diameter, plat::Colour colour, double alpha) {
+  const int w = g.rt.sprites.get(spr::s_light_0).width();
+  if (w <= 0 || alpha <= 0) return;
+  const double scale = diameter / w;
+  g.rt.canvas->sprite(spr::s_light_0, 0, x, y, scale, scale, 0, colour, alpha);
+}
+
+void draw_glow(Game& g, double x, double y, const Glow& glow, double scale, double alpha_factor) {
+  draw_glow(g, x, y, glow.diameter * scale, glow.colour, glow.alpha * alpha_factor);
 }
 
 bool scr_far_from_player(Game& g, const plat::Instance& self) {

@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "platform/math.h"
-#include "weapons/weapon_rules.h"
+#include "world/scr_effects.h"
 #include "world/o_player.h"
 
 void pickup_step(Game& g, plat::Instance& self, PickupFlight f) {

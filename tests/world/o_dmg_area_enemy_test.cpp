@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/world/battle_fixture.h"
-#include "weapons/persistent/o_dmg_area_35.h"
+#include "weapons/persistent/orbiters.h"
 #include "world/o_dmg_area_enemy.h"
 
 namespace {

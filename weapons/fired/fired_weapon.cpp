@@ -19,18 +19,19 @@ void fired_setup(Game& g, WeaponObject& w, const FiredWeapon& f) {
   w._list_enemy_done.clear();
 }
 
-bool fired_end_test(Game& g, WeaponObject& w, bool or_view) {
-  const bool ends = w._alarm.ran_out(kLifeTimer) || (or_view && !scr_in_view_64(g, w.x, w.y));
+bool fired_end_test(Game& g, WeaponObject& w, End rule) {
+  const bool ends =
+      w._alarm.ran_out(kLifeTimer) || (rule == End::life_or_view && !scr_in_view_64(g, w.x, w.y));
   if (ends) w.instance_destroy();
   return ends;
 }
 
-WeaponObject* fired_chain_test(Game& g, WeaponObject& w) {
+WeaponObject* fired_chain_test(Game& g, WeaponObject& w, CopyPoint at) {
   if (!w._alarm.ran_out(kChainTimer)) return nullptr;
   w._alarm[kChainTimer] = kNoChain * 30;
   w._count += 1;
   if (!num_lt(w._count, w._count_max)) return nullptr;
-  return &chain_successor(g, w);
+  return &chain_successor(g, w, at);
 }
 
 double life_fraction(const WeaponObject& w) {

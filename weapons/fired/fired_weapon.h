@@ -10,10 +10,11 @@
 //           particles, hits.
 // The damage per hit is fixed at creation: upgrades reach the instances fired afterwards.
 #include "weapons/weapon_object.h"
+#include "weapons/weapon_rules.h"
 
 class Game;
 
-// What a fired weapon states about itself.
+// What a fired weapon states about itself: the skeleton's columns of its family row.
 struct FiredWeapon {
   int row;             // its row of weapon_array (for a companion, its parent weapon's)
   double base_damage;  // B: _dmg_base = B x _dmg_up
@@ -29,15 +30,20 @@ inline constexpr double kNoChain = 9999;
 // _count_max at 0, the chain and life timers, an empty hit list.
 void fired_setup(Game& g, WeaponObject& w, const FiredWeapon& f);
 
-// The end test: the instance ends when its life timer has run out (and, for a weapon that also
-// ends off view, when it lies outside the view grown by 64 px). The removal takes effect when
-// the step finishes, so the rest of the step still runs. True when it ends.
-bool fired_end_test(Game& g, WeaponObject& w, bool or_view = false);
+// The end rules a family row names.
+enum class End {
+  life,          // when its life timer has run out
+  life_or_view,  // also when it lies outside the view grown by 64 px
+};
+
+// The end test by the row's rule. The removal takes effect when the step finishes, so the rest
+// of the step still runs. True when it ends.
+bool fired_end_test(Game& g, WeaponObject& w, End rule = End::life);
 
 // The chain test: once the chain timer runs out it is parked, _count rises, and while _count is
-// below _count_max a copy of the same type is made at the player (at the creator's depth) with
-// the creator's _count and _count_max. Returns the copy, or nullptr.
-WeaponObject* fired_chain_test(Game& g, WeaponObject& w);
+// below _count_max a copy of the same type is made at the copy point (at the creator's depth)
+// with the creator's _count and _count_max. Returns the copy, or nullptr.
+WeaponObject* fired_chain_test(Game& g, WeaponObject& w, CopyPoint at = kAtPlayer);
 
 // The life fraction: 1 at creation, 0 at the end.
 double life_fraction(const WeaponObject& w);

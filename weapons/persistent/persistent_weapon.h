@@ -11,6 +11,10 @@
 //   step:   scr_alarm_count, persistent_refresh_damage, instance scale, particles,
 //           persistent_keep_alive, persistent_chain, motion, hits;
 //   draw:   persistent_refused_drawn first (nothing more when it answers true).
+//
+// The crystal-ball auras and the Happiness's grass use timer slot 0 as their hit-list period
+// instead of a life: they re-arm it themselves when it runs out and never call
+// persistent_keep_alive, which would hold their period full for ever.
 #include "weapons/weapon_object.h"
 
 class Game;

@@ -362,12 +362,19 @@ void raster_squares(const RasterTarget& t, const PixelSquare* squares, std::size
   }
 }
 
+// 0 to 1 as 0 to 255, rounded half away from zero. The half is added in double, where the sum is
+// exact for every float, so the result is lround's without a library call per channel (the
+// darkness layer converts some 320,000 of them a frame). Not-a-number gives 0, as before.
+static std::uint8_t unit_to_byte(float v) {
+  const float c = v > 0.f ? (v < 1.f ? v : 1.f) : 0.f;
+  return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(c * 255.f) + 0.5));
+}
+
 void float_to_rgba(const FloatImage& f, Image& out) {
   if (out.w != f.w || out.h != f.h) out = Image(f.w, f.h);
   for (std::size_t k = 0; k < out.px.size(); ++k) {
     const float* p = &f.px[k * 4];
-    auto q = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-    out.px[k] = Rgba{q(p[0]), q(p[1]), q(p[2]), q(p[3])};
+    out.px[k] = Rgba{unit_to_byte(p[0]), unit_to_byte(p[1]), unit_to_byte(p[2]), unit_to_byte(p[3])};
   }
 }
 

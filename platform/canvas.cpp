@@ -246,14 +246,15 @@ Canvas::~Canvas() = default;
 
 void Canvas::sprite(SpriteId id, double frame, double x, double y, double xscale, double yscale, double angle,
                     Colour blend, double alpha) {
-  if (!rt_.sprites.valid(id)) return;
+  // Undrawn frames (headless, no screenshot due) still run every draw handler: nothing to build.
+  if (!rt_.sprites.valid(id) || backend_->pass() == Pass::None) return;
   const Sprite& s = rt_.sprites.get(id);
   backend_->draw_sprite(s, id, frame, sprite_map(s, x, y, xscale, yscale, angle), blend, alpha, blend_);
 }
 
 void Canvas::sprite_stretched(SpriteId id, double frame, double x, double y, double w, double h, Colour blend,
                               double alpha) {
-  if (!rt_.sprites.valid(id)) return;
+  if (!rt_.sprites.valid(id) || backend_->pass() == Pass::None) return;
   const Sprite& s = rt_.sprites.get(id);
   if (s.width() <= 0 || s.height() <= 0) return;
   Affine m;

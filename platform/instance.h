@@ -75,6 +75,7 @@ class Instance {
   bool active_ = true;
   bool deferred_done_ = false;
   bool persistent_ = false;
+  bool draw_listed_ = false;  // in the runtime's kept draw order
   // Where the collision index keeps this instance (-1: nowhere), and whether it ever did.
   int grid_slot_ = -1;
   bool grid_seen_ = false;

@@ -139,6 +139,7 @@ void Runtime::compact() {
   auto dead = [](Instance* i) { return i->dying_; };
   for (auto& list : by_type_) std::erase_if(list, dead);
   std::erase_if(pending_deferred_, dead);
+  std::erase_if(draw_list_, [](const DrawEntry& e) { return e.inst && e.inst->dying_; });
   for (auto& owned : order_)
     if (owned->dying_) by_id_.erase(owned->id);
   std::erase_if(order_, [](const std::unique_ptr<Instance>& i) { return i->dying_; });
@@ -245,33 +246,80 @@ void Runtime::run_draw() {
   phase_ = Phase::Draw;
   const bool drawing = drawing_enabled;
   if (drawing) canvas->begin_frame();
-  draw_list_.clear();
-  for (std::size_t k = 0; k < order_.size(); ++k) {
-    Instance* i = order_[k].get();
-    if (i->live() && i->visible) draw_list_.push_back({i->depth, {i, static_cast<int>(k)}});
-  }
-  const int base = static_cast<int>(order_.size());
-  for (auto& [key, hook] : hooks_) draw_list_.push_back({hook.depth, {nullptr, base + key}});
-  // Larger depths first; equal depths in creation order (hooks after instances).
-  std::stable_sort(draw_list_.begin(), draw_list_.end(), [](const auto& a, const auto& b) {
-    if (a.first != b.first) return a.first > b.first;
-    return a.second.second < b.second.second;
-  });
-  for (auto& [depth, entry] : draw_list_) {
-    if (entry.first) {
-      if (entry.first->live()) entry.first->draw(*host_);
+  order_draw_list();
+  // By index: a handler may set a hook, which adds nothing to this frame's list.
+  for (std::size_t k = 0; k < draw_list_.size(); ++k) {
+    const DrawEntry e = draw_list_[k];
+    if (e.inst) {
+      if (e.inst->live()) e.inst->draw(*host_);
     } else {
-      auto it = hooks_.find(entry.second - base);
+      auto it = hooks_.find(static_cast<int>(e.tie - kHookTie));
       if (it != hooks_.end() && drawing_enabled) it->second.draw();
     }
   }
   phase_ = Phase::DrawEnd;
-  for (auto& [depth, entry] : draw_list_)
-    if (entry.first && entry.first->live()) entry.first->draw_end(*host_);
+  for (std::size_t k = 0; k < draw_list_.size(); ++k)
+    if (Instance* i = draw_list_[k].inst; i && i->live()) i->draw_end(*host_);
   compact();
   if (drawing) canvas->begin_gui();
   run_phase(Phase::DrawGui, &Instance::draw_gui);
   if (drawing) canvas->end_frame();
+}
+
+void Runtime::order_draw_list() {
+  // Last frame's entries that still draw, at their depths now.
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < draw_list_.size(); ++k) {
+    DrawEntry e = draw_list_[k];
+    if (e.inst) {
+      if (!e.inst->live() || !e.inst->visible) {
+        e.inst->draw_listed_ = false;
+        continue;
+      }
+      e.depth = e.inst->depth;
+    } else {
+      continue;  // the hooks, few, are placed afresh below
+    }
+    draw_list_[kept++] = e;
+  }
+  draw_list_.resize(kept);
+  // Every entry has its own tie, so the order is one and the same whichever sort finds it. Last
+  // frame's entries are put right by an insertion sort while little has moved (a full sort once
+  // that costs too much); the newcomers are sorted apart and merged in.
+  auto before = [](const DrawEntry& a, const DrawEntry& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.tie < b.tie;
+  };
+  std::size_t budget = 4 * kept + 64;
+  for (std::size_t k = 1; k < kept; ++k) {
+    const DrawEntry e = draw_list_[k];
+    std::size_t j = k;
+    while (j > 0 && before(e, draw_list_[j - 1])) {
+      draw_list_[j] = draw_list_[j - 1];
+      --j;
+      if (--budget == 0) break;
+    }
+    draw_list_[j] = e;
+    if (budget == 0) {
+      std::sort(draw_list_.begin(), draw_list_.end(), before);
+      break;
+    }
+  }
+  // Those that draw from this frame on.
+  for (auto& owned : order_) {
+    Instance* i = owned.get();
+    if (i->live() && i->visible && !i->draw_listed_) {
+      i->draw_listed_ = true;
+      draw_list_.push_back({i->depth, i, i->id});
+    }
+  }
+  for (const auto& [key, hook] : hooks_) draw_list_.push_back({hook.depth, nullptr, kHookTie + static_cast<std::uint64_t>(key)});
+  if (draw_list_.size() == kept) return;
+  const auto middle = draw_list_.begin() + static_cast<std::ptrdiff_t>(kept);
+  std::sort(middle, draw_list_.end(), before);
+  draw_merged_.resize(draw_list_.size());
+  std::merge(draw_list_.begin(), middle, middle, draw_list_.end(), draw_merged_.begin(), before);
+  draw_list_.swap(draw_merged_);
 }
 
 void Runtime::run_async() {
@@ -289,7 +337,9 @@ void Runtime::run_async() {
 }
 
 void Runtime::set_draw_hook(int key, double depth, std::function<void()> draw) {
-  hooks_[key] = Hook{depth, std::move(draw)};
+  Hook& h = hooks_[key];
+  h.depth = depth;
+  h.draw = std::move(draw);
 }
 
 void Runtime::clear_draw_hook(int key) { hooks_.erase(key); }

@@ -168,6 +168,15 @@ class Runtime {
     double depth;
     std::function<void()> draw;
   };
+  // The draw order, kept from frame to frame: depths move little between frames, so putting
+  // last frame's order right is cheaper than sorting afresh. Larger depths first; at one depth
+  // instances in creation order (by id), then hooks by key (tie above kHookTie).
+  struct DrawEntry {
+    double depth;
+    Instance* inst;  // nullptr for a hook
+    std::uint64_t tie;
+  };
+  static constexpr std::uint64_t kHookTie = 1ull << 63;
   struct Transition {
     enum Kind { None, Goto, Restart, GameRestart, GameEnd } kind = None;
     RoomId target = 0;
@@ -198,7 +207,8 @@ class Runtime {
   bool needs_compact_ = false;
   int walking_ = 0;
 
-  std::vector<std::pair<double, std::pair<Instance*, int>>> draw_list_;
+  void order_draw_list();
+  std::vector<DrawEntry> draw_list_, draw_merged_;
   std::unordered_map<int, Hook> hooks_;
   std::deque<AsyncEvent> async_queue_;
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,71 @@ struct MotionCase {
   double speed, direction, friction, gravity;
   double x, y, speed_after;  // after one frame from (0, 0)
 };
+
+// The draw order is kept from frame to frame and put right after the depths moved; it must be
+// the order a fresh sort gives: larger depths first, equal depths in creation order, hooks after
+// the instances of their depth by key. Instances come, go, hide and sleep; depths jump and creep.
+TEST_F(RuntimeTest, DrawOrderFollowsDepthsCreationAndHooksWhateverChangedSinceTheLastFrame) {
+  rt.drawing_enabled = true;  // hooks run only in drawn frames
+  std::vector<Logger*> all;
+  plat::Random r(99);
+  bool hook_3_cleared = false;
+  auto want = [&] {
+    // The live, visible loggers and the hooks, sorted afresh.
+    struct Row {
+      double depth;
+      int kind;  // 0 instance, 1 hook
+      std::uint64_t tie;
+      std::string tag;
+    };
+    std::vector<Row> rows;
+    for (Logger* l : all)
+      if (l->live() && l->visible) rows.push_back({l->depth, 0, l->id, l->tag});
+    for (int key : {0, 3, 7})
+      if (key != 3 || !hook_3_cleared) rows.push_back({12.0 + key % 2, 1, static_cast<std::uint64_t>(key), "hook" + std::to_string(key)});
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+      if (a.depth != b.depth) return a.depth > b.depth;
+      if (a.kind != b.kind) return a.kind < b.kind;
+      return a.tie < b.tie;
+    });
+    std::vector<std::string> out;
+    for (const Row& row : rows) out.push_back(row.tag + ":draw");
+    return out;
+  };
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int k = 0; k < 8; ++k) {
+      auto& l = rt.create<Logger>(0, 0);
+      l.tag = "n" + std::to_string(all.size());
+      l.depth = static_cast<double>(r.irandom(30));
+      all.push_back(&l);
+    }
+    for (Logger* l : all) {
+      if (l->dying()) continue;
+      const double roll = r.random(1);
+      if (roll < 0.05)
+        rt.destroy(*l);
+      else if (roll < 0.1)
+        l->visible = !l->visible;
+      else if (roll < 0.14)
+        l->active() ? rt.deactivate(*l) : rt.activate(*l);
+      else if (roll < 0.2)
+        l->depth = static_cast<double>(r.irandom(30));  // a jump
+      else if (roll < 0.7)
+        l->depth += r.irandom_range(-1, 1);  // a creep
+    }
+    std::erase_if(all, [](Logger* l) { return l->dying(); });
+    for (int key : {0, 3, 7}) rt.set_draw_hook(key, 12.0 + key % 2, [key] { note("hook" + std::to_string(key) + ":draw"); });
+    hook_3_cleared = frame % 3 == 2;
+    if (hook_3_cleared) rt.clear_draw_hook(3);
+    log.clear();
+    const std::vector<std::string> order = want();
+    rt.run_frame();
+    std::vector<std::string> drawn;
+    for (const std::string& e : log)
+      if (e.ends_with(":draw")) drawn.push_back(e);
+    ASSERT_EQ(drawn, order) << "frame " << frame;
+  }
+}
 
 TEST_F(RuntimeTest, MotionAppliesFrictionThenGravityThenMoves) {
   const MotionCase cases[] = {

@@ -37,6 +37,9 @@ void paint_weapons(SpriteSet& out) {
   paint_shots(out);
   paint_strikes(out);
   paint_zones(out);
+  paint_orbiters(out);
+  paint_chasers(out);
+  paint_planets(out);
 }
 
 }  // namespace art

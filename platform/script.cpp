@@ -46,8 +46,8 @@ std::optional<std::vector<ScriptEvent>> parse_script(std::string_view text, std:
     };
     ScriptEvent e;
     double frame;
-    if (!parse_number(w[0], frame) || frame < 1 || frame != std::floor(frame))
-      return fail("the frame must be a whole number from 1");
+    if (!parse_number(w[0], frame) || frame < 1 || frame > kMaxScriptFrame || frame != std::floor(frame))
+      return fail("the frame must be a whole number from 1 to " + std::to_string(kMaxScriptFrame));
     e.frame = static_cast<std::uint64_t>(frame);
     const std::string& verb = w.size() > 1 ? w[1] : "";
     if (verb == "down" || verb == "up" || verb == "move") {

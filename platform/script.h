@@ -13,6 +13,9 @@
 
 namespace plat {
 
+// The last frame a script may name (and a headless run may last).
+inline constexpr long long kMaxScriptFrame = 100000000;
+
 struct ScriptEvent {
   enum Kind { Down, Up, Move, KeyDown, KeyUp } kind = Down;
   std::uint64_t frame = 0;

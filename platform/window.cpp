@@ -12,6 +12,7 @@
 #include "platform/audio.h"
 #include "platform/debug.h"
 #include "platform/real_window_size.h"
+#include "platform/signals.h"
 
 namespace plat {
 namespace {
@@ -174,6 +175,7 @@ int run_window(Runtime& rt, const WindowConfig& config) {
     return 1;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  catch_quit_signals();  // a closed terminal, Ctrl+C or SIGTERM: saved like a closed window
   SDL_Window* window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         config.width, config.height,
                                         SDL_WINDOW_RESIZABLE);
@@ -202,6 +204,7 @@ int run_window(Runtime& rt, const WindowConfig& config) {
     rt.input.begin_frame();
     poll_events(rt, window);
     check_fullscreen(rt, window, fullscreen_check);
+    quit_on_signal(rt);
     refresh_display(rt, window);
     keep_minimum_size(window, rt.display, portrait_min);
     rt.run_frame();

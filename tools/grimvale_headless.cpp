@@ -7,13 +7,20 @@
 // --state prints a line of key=value pairs at the end, among them the hash of everything that
 // moves (the same seed and script always give the same hash); --keep-alive tops the character's
 // hp up before every frame, so random play stays in its battle as long as the script lets it.
+//
+// Exit status: 0 when every frame ran and every screenshot was written; 1 when a screenshot
+// could not be written or its frame was never reached; 2 for a bad argument or script; 128 plus
+// the signal's number after SIGTERM, SIGINT or SIGHUP, which save and end the game as the
+// window's close does. Without --save-dir the run keeps its saves in a fresh temporary folder,
+// removed at the end.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +29,7 @@
 #include "core/game.h"
 #include "platform/canvas.h"
 #include "platform/script.h"
+#include "platform/signals.h"
 #include "world/o_player.h"
 
 namespace {
@@ -35,13 +43,53 @@ int usage_error(const std::string& message) {
   return 2;
 }
 
-std::optional<long long> whole(const std::string& s, long long lo, long long hi) {
-  if (s.empty()) return std::nullopt;
-  char* end = nullptr;
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (end != s.c_str() + s.size() || v < lo || v > hi) return std::nullopt;
+template <class T>
+std::optional<T> whole(const std::string& s, T lo, T hi) {
+  T v{};
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);  // refuses overflow
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
   return v;
 }
+
+// A script of a few hundred million frames of input fits in this; anything longer is not one.
+constexpr std::size_t kMaxScriptBytes = 64u << 20;
+
+// The script's text, or nullopt with the reason.
+std::optional<std::string> read_script(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "the script " + path + " is a folder";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + path;
+    return std::nullopt;
+  }
+  std::string text;
+  char buf[65536];
+  while (in.read(buf, sizeof buf), in.gcount() > 0) {
+    text.append(buf, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+      error = "the script " + path + " is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    error = "cannot read the script " + path;
+    return std::nullopt;
+  }
+  return text;
+}
+
+// A folder of the run's own, removed with everything in it when the run ends.
+struct ScratchFolder {
+  std::filesystem::path path;
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
 
 std::optional<plat::DateTime> parse_date(const std::string& s) {
   int y, mo, d, h, mi;
@@ -84,11 +132,12 @@ int main(int argc, char** argv) {
     auto v = value();
     if (!v) return usage_error(a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument '" + a + "'");
     if (a == "--frames") {
-      if (!(frames = whole(*v, 0, 100000000))) return usage_error("--frames must be a whole number");
+      if (!(frames = whole<long long>(*v, 0, plat::kMaxScriptFrame)))
+        return usage_error("--frames must be a whole number from 0 to " + std::to_string(plat::kMaxScriptFrame));
     } else if (a == "--seed") {
-      auto s = whole(*v, 0, 9223372036854775807LL);
-      if (!s) return usage_error("--seed must be a whole number from 0");
-      config.seed = static_cast<std::uint64_t>(*s);
+      auto s = whole<std::uint64_t>(*v, 0, std::numeric_limits<std::uint64_t>::max());
+      if (!s) return usage_error("--seed must be a whole number from 0 to 18446744073709551615");
+      config.seed = *s;
     } else if (a == "--save-dir") {
       config.save_dir = *v;
     } else if (a == "--size") {
@@ -104,7 +153,8 @@ int main(int argc, char** argv) {
       script_path = *v;
     } else if (a == "--shot") {
       auto colon = v->find(':');
-      auto f = colon == std::string::npos ? std::nullopt : whole(v->substr(0, colon), 1, 100000000);
+      auto f = colon == std::string::npos ? std::nullopt
+                                          : whole<long long>(v->substr(0, colon), 1, plat::kMaxScriptFrame);
       if (!f || colon + 1 >= v->size()) return usage_error("--shot must be FRAME:FILE.png");
       shots.emplace(*f, v->substr(colon + 1));
     } else {
@@ -115,26 +165,27 @@ int main(int argc, char** argv) {
 
   std::vector<plat::ScriptEvent> events;
   if (!script_path.empty()) {
-    std::ifstream in(script_path, std::ios::binary);
-    if (!in) return usage_error("cannot read the script " + script_path);
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto parsed = plat::parse_script(text.str(), error);
+    const std::optional<std::string> text = read_script(script_path, error);
+    if (!text) return usage_error(error);
+    auto parsed = plat::parse_script(*text, error);
     if (!parsed) return usage_error(error);
     events = std::move(*parsed);
   }
+  ScratchFolder scratch;
   if (config.save_dir.empty()) {
-    // Never touch the player's own progress: a fresh folder of its own.
-    auto dir = std::filesystem::temp_directory_path() /
-               ("grimvale-headless-" + std::to_string(config.seed) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    config.save_dir = dir.string();
+    // Never touch the player's own progress: a fresh folder of its own, gone at the end.
+    std::error_code ec;
+    scratch.path = std::filesystem::temp_directory_path(ec) /
+                   ("grimvale-headless-" + std::to_string(config.seed) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch.path, ec);
+    config.save_dir = scratch.path.string();
   } else {
     std::error_code ec;
-    std::filesystem::create_directories(config.save_dir, ec);
+    std::filesystem::create_directories(config.save_dir, ec);  // the game tells when it can't
   }
 
+  plat::catch_quit_signals();
   Game game(config);
   if (date) game.rt.clock.set(*date, 0);
   plat::ScriptPlayer script(std::move(events));
@@ -142,9 +193,11 @@ int main(int argc, char** argv) {
   // frames (the darkness overlay) to settle; every other frame runs its handlers undrawn.
   constexpr long long kWarmUp = 30;
   bool shots_ok = true;
+  long long last = 0;
   game.rt.drawing_enabled = false;
   game.rt.start();
   for (long long f = 1; f <= *frames && !game.rt.ended(); ++f) {
+    if (plat::quit_on_signal(game.rt)) game.rt.drawing_enabled = false;  // saved and ended at this frame's end
     auto due = shots.lower_bound(f);
     game.rt.drawing_enabled = due != shots.end() && due->first - f < kWarmUp;
     game.rt.input.begin_frame();
@@ -152,16 +205,28 @@ int main(int argc, char** argv) {
     if (keep_alive)
       if (o_player* hero = game.rt.first<o_player>()) hero->_hp = hero->_hp_max = 1e12;
     game.rt.run_frame();
+    last = f;
     for (auto [it, end] = shots.equal_range(f); it != end; ++it)
       if (!game.rt.canvas->save_screenshot(it->second)) {
         std::fprintf(stderr, "grimvale-headless: cannot write the screenshot %s\n", it->second.c_str());
         shots_ok = false;
       }
   }
+  if (plat::quit_on_signal(game.rt) && !game.rt.ended()) {  // it came with the last frame
+    game.rt.drawing_enabled = false;
+    game.rt.input.begin_frame();
+    game.rt.run_frame();
+  }
   if (print_state) {
     std::string line;
     for (auto& [k, v] : game.state_fields()) line += (line.empty() ? "" : " ") + k + "=" + v;
     std::printf("%s\n", line.c_str());
+  }
+  if (const int sig = plat::quit_signal()) return 128 + sig;
+  for (auto it = shots.upper_bound(last); it != shots.end(); ++it) {
+    std::fprintf(stderr, "grimvale-headless: warning: the screenshot %s of frame %lld was not taken: the run ended at frame %lld\n",
+                 it->second.c_str(), it->first, last);
+    shots_ok = false;
   }
   return shots_ok ? 0 : 1;
 }

@@ -1,8 +1,14 @@
 // The headless driver runs the real game from launch, replays exactly, and refuses bad input.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/game.h"
 #include "platform/script.h"
@@ -46,10 +52,58 @@ TEST(Headless, DriverPrintsStateAndRejectsBadArguments) {
   EXPECT_FALSE(test::state_value(r.out, "instances").empty());
 
   std::ofstream(dir / "bad.txt") << "5 keydown W\n6 jump\n";
+  std::ofstream(dir / "far.txt") << "18446744073709551616 keydown W\n";  // 2^64
   const std::string bad[] = {"", "--frames", "--frames ten", "--frames 5 --size 12", "--frames 5 --date 2026-13-01T00:00",
                              "--frames 5 --shot nope.png", "--frames 5 --bogus", "--frames 5 --script " + (dir / "bad.txt").string(),
-                             "--frames 5 --script " + (dir / "absent.txt").string()};
+                             "--frames 5 --script " + (dir / "absent.txt").string(),
+                             "--frames 5 --script " + (dir / "far.txt").string(), "--frames 5 --script /dev/zero",
+                             "--frames 5 --script " + dir.str(), "--frames 5 --seed 18446744073709551616",
+                             "--frames 5 --seed -1", "--frames 99999999999999999999"};
   for (const auto& args : bad) EXPECT_EQ(test::run_headless(args).status, 2) << args;
+}
+
+// A screenshot whose frame never comes is a failure that says so; a run without --save-dir
+// leaves nothing behind in the temporary folder.
+TEST(Headless, AnUnreachedShotFailsAndTheScratchFolderGoes) {
+  test::ScratchDir dir;
+  std::filesystem::create_directories(dir / "tmp");
+  const auto r = test::run_headless("--frames 5 --seed 2 --shot 3:" + (dir / "a.png").string() + " --shot 9:" +
+                                        (dir / "b.png").string(),
+                                    "TMPDIR=" + (dir / "tmp").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir / "a.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "b.png"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp"));
+}
+
+// Sent a quit signal while it idles in the menu, the driver saves on the way out, as the window
+// does through the same path.
+TEST(Headless, QuitSignalsSaveBeforeTheExit) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    test::ScratchDir dir;
+    const auto saves = dir / "save";
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      std::freopen("/dev/null", "w", stderr);
+      std::freopen("/dev/null", "w", stdout);
+      ::execl(GRIMVALE_HEADLESS_BIN, GRIMVALE_HEADLESS_BIN, "--frames", "100000000", "--save-dir", saves.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // Leaving the splash writes the six files; the idle menu writes nothing after them.
+    for (int k = 0; k < 300 && !std::filesystem::exists(saves / "_mega.txt"); ++k) ::usleep(20000);
+    ASSERT_TRUE(std::filesystem::exists(saves / "_mega.txt"));
+    ::usleep(100000);
+    std::filesystem::remove(saves / "_save.txt");
+    ::kill(pid, sig);
+    int st = 0;
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    ASSERT_TRUE(WIFEXITED(st)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(st), 128 + sig);
+    EXPECT_TRUE(std::filesystem::exists(saves / "_save.txt"));
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "bench/battle_room.h"
 #include "bench/bench.h"
+#include "bench/weapon_stage.h"
 #include "core/game.h"
 #include "interface/lvlup_offers.h"
 #include "platform/canvas.h"
@@ -94,19 +95,10 @@ struct Crowd {
   // A group of 1 to 6 at a point 32 to 48 px beyond an edge of the view, each edge in proportion
   // to its length.
   void group() {
-    const o_player* p = g.rt.first<o_player>();
-    const double w = g.rt.room_width, h = g.rt.room_height;
+    const WorldPoint at = bench::beyond_an_edge(g);
     plat::Random& r = g.rt.random;
-    double x, y;
-    if (r.random(1 + h / w) > 1) {
-      x = p->x + (r.irandom(1) ? 1 : -1) * (w / 2 + r.random_range(32, 48));
-      y = p->y + r.random_range(-h / 2, h / 2);
-    } else {
-      x = p->x + r.random_range(-w / 2, w / 2);
-      y = p->y + (r.irandom(1) ? 1 : -1) * (h / 2 + r.random_range(32, 48));
-    }
     const int row = static_cast<int>(r.irandom(44));
-    for (auto m = r.irandom_range(1, 6); m > 0; --m) place(row, x, y);
+    for (auto m = r.irandom_range(1, 6); m > 0; --m) place(row, at.x, at.y);
   }
 
   void frame() {

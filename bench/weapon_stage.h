@@ -1,0 +1,88 @@
+#pragma once
+// The stage on which the arsenal bench and the weapon sheet show weapons: a battle whose spawner
+// is held (the stage brings its own enemies), the built weapon rows grouped by family, and the
+// character owning a row at a chosen count and size.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/weapon_rows.h"
+#include "platform/collision.h"
+#include "weapons/weapon_rules.h"
+#include "world/o_enemy.h"
+#include "world/o_player.h"
+#include "world/o_spawner.h"
+#include "world/o_wall.h"
+
+namespace bench {
+
+// No enemy, swarm, Giant or boss but the stage's own; no walls in the way.
+inline void hold_spawner(Game& g) {
+  o_spawner* spawner = g.rt.first<o_spawner>();
+  spawner->_alarm[0] = spawner->_alarm[1] = 1e12;
+  for (auto& row : spawner->_mega_array) row.spawned = 1;
+  g.rt.each(obj::o_enemy, [&](plat::Instance& i) { g.rt.remove(i); });
+  g.rt.each(obj::o_wall, [&](plat::Instance& i) { g.rt.remove(i); });
+}
+
+// The rows of one family of built weapons, in row order.
+struct FamilyRows {
+  std::string family;
+  std::vector<int> rows;
+};
+
+// Every family with a built row, in the order of its first row.
+inline std::vector<FamilyRows> built_families(const WeaponWorld& world) {
+  std::vector<FamilyRows> out;
+  for (int r = 0; r < kWeaponCount; ++r) {
+    const char* family = world.family(kWeaponRows[r].area_object);
+    if (!family) continue;
+    auto it = std::find_if(out.begin(), out.end(), [&](const FamilyRows& f) { return f.family == family; });
+    if (it == out.end()) it = out.insert(out.end(), FamilyRows{family, {}});
+    it->rows.push_back(r);
+  }
+  return out;
+}
+
+// The character owns the row at this weapon count and size from now on, and fires it at its
+// next end step.
+inline void own_weapon(Game& g, int row, int count, double size) {
+  weapon_entry& w = g.weapon_array[static_cast<std::size_t>(row)];
+  w.run_state = kWeaponOwned;
+  w.count = count - static_cast<int>(g.buff[buff_count]);
+  w.scale = size / g.buff[buff_scale];
+  g.rt.first<o_player>()->_alarm[static_cast<std::size_t>(row)] = 0;
+}
+
+// A point 32 to 48 px beyond an edge of the view about the character, each edge in proportion
+// to its length: where a crowd that is kept full brings its new enemies.
+inline WorldPoint beyond_an_edge(Game& g) {
+  const o_player* p = g.rt.first<o_player>();
+  const double w = g.rt.room_width, h = g.rt.room_height;
+  plat::Random& r = g.rt.random;
+  if (r.random(1 + h / w) > 1)
+    return {p->x + (r.irandom(1) ? 1 : -1) * (w / 2 + r.random_range(32, 48)), p->y + r.random_range(-h / 2, h / 2)};
+  return {p->x + r.random_range(-w / 2, w / 2), p->y + (r.irandom(1) ? 1 : -1) * (h / 2 + r.random_range(32, 48))};
+}
+
+// An enemy of the table's kind row as the spawner makes it, standing exactly at (x, y).
+inline o_enemy& place_enemy(Game& g, int kind_row, double x, double y) {
+  const enemy_entry& kind = g.enemy_array[static_cast<std::size_t>(kind_row)];
+  auto& e = g.rt.create<o_enemy>(x, y, 0);
+  e.x = x;
+  e.y = y;
+  e.sprite_index = e._mask_sprt_0 = kind.sprite;
+  e._mask_sprt_1 = kind.hit_sprite;
+  e._hp_max = e._hp = e._hp_prev = kind.hp;
+  e._dmg = kind.damage;
+  e._speed = kind.speed;
+  e._dist_to_attack = kind.reach;
+  e._shoot = kind.shooter ? 1 : 0;
+  e._shoot_cd = kind.shot_period;
+  e._shoot_type = kind.shot_type;
+  g.rt.collision->moved(e);
+  return e;
+}
+
+}  // namespace bench

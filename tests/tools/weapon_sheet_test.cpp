@@ -1,0 +1,51 @@
+// The weapon sheet writes one picture per built weapon row, named by the row's number, with the
+// three moments side by side, and refuses bad arguments.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "bench/weapon_stage.h"
+#include "platform/png.h"
+#include "tests/support.h"
+
+namespace {
+
+int run(const std::string& args) {
+  const std::string cmd = std::string(GRIMVALE_WEAPON_SHEET_BIN) + " " + args + " >/dev/null 2>&1";
+  const int st = std::system(cmd.c_str());
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+TEST(WeaponSheet, WritesOnePicturePerBuiltRow) {
+  test::ScratchDir dir;
+  ASSERT_EQ(run(dir.str()), 0);
+  std::set<std::string> rows, expected;
+  for (const auto& f : std::filesystem::directory_iterator(dir.str()))
+    rows.insert(f.path().filename().string().substr(0, 10));
+  for (const bench::FamilyRows& f : bench::built_families(WeaponWorld{}))
+    for (int r : f.rows) {
+      char name[16];
+      std::snprintf(name, sizeof name, "weapon_%03d", r);
+      expected.insert(name);
+    }
+  EXPECT_EQ(rows, expected);
+
+  // The Fire staff's three moments differ: the fireball flies, bursts and is gone.
+  const plat::Image sheet = plat::read_png((dir / "weapon_003_fire_staff.png").string());
+  ASSERT_GT(sheet.w, 2 * sheet.h);
+  const int panel = sheet.w / 3;
+  int differing = 0;
+  for (int y = sheet.h / 4; y < sheet.h * 3 / 4; ++y)
+    for (int x = panel / 4; x < panel * 3 / 4; ++x) differing += !(sheet.at(x, y) == sheet.at(x + 2 * panel, y));
+  EXPECT_GT(differing, 100);
+
+  EXPECT_NE(run(""), 0);
+  EXPECT_NE(run(dir.str() + " --bogus"), 0);
+  EXPECT_NE(run(dir.str() + " --row 0"), 0) << "row 0 is not built";
+}
+
+}  // namespace

@@ -34,9 +34,9 @@ void paint_weapons(SpriteSet& out) {
   cross.stamp(1, 1, kCross);
   out.put(spr::s_dmg_area_35_0, make_sprite({render(cross)}, Origin{5.5, 6.5}, plat::MaskKind::Precise));
 
-  paint_shots(out);
+  paint_aimed_shots(out);
   paint_strikes(out);
-  paint_zones(out);
+  paint_ground_zones(out);
   paint_orbiters(out);
   paint_chasers(out);
   paint_planets(out);

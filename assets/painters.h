@@ -12,9 +12,9 @@ void paint_npcs(SpriteSet& out);
 void paint_effects(SpriteSet& out);
 void paint_weapons(SpriteSet& out);  // and the weapon families' painters below
 void paint_staff_bolts(SpriteSet& out);
-void paint_shots(SpriteSet& out);
+void paint_aimed_shots(SpriteSet& out);
 void paint_strikes(SpriteSet& out);
-void paint_zones(SpriteSet& out);
+void paint_ground_zones(SpriteSet& out);
 void paint_orbiters(SpriteSet& out);
 void paint_chasers(SpriteSet& out);
 void paint_planets(SpriteSet& out);

@@ -1,6 +1,7 @@
 #pragma once
 // A quiet battle for weapons: the test places still targets, fires a weapon as the firing loop
 // does, and runs frames.
+#include <set>
 #include <vector>
 
 #include "core/all_objects.h"
@@ -8,6 +9,12 @@
 #include "weapons/weapon_object.h"
 
 namespace test {
+
+// An instance of a copy chain: the frame after the firing it appeared in, and where it was made.
+struct Made {
+  int frame;
+  double x, y;
+};
 
 struct WeaponBattle : QuietBattle {
   weapon_entry& row(int n) { return g.weapon_array[static_cast<std::size_t>(n)]; }
@@ -29,6 +36,33 @@ struct WeaponBattle : QuietBattle {
     const weapon_entry& w = row(n);
     auto& made = g.rt.create<T>(hero().x + w.spawn_dx, hero().y + w.spawn_dy, w.spawn_depth);
     made._count_max = w.count + g.buff[buff_count];
+    return made;
+  }
+
+  // What the firing loop does for row n, whatever its type.
+  WeaponObject& fire(int n) {
+    const weapon_entry& w = row(n);
+    auto& made = static_cast<WeaponObject&>(g.rt.instance_create(hero().x + w.spawn_dx, hero().y + w.spawn_dy,
+                                                                  w.spawn_depth, w.area_object));
+    made._count_max = w.count + g.buff[buff_count];
+    return made;
+  }
+
+  // Fires row n once and runs the frames, recording every instance of the row's type that
+  // appears: the frame after the firing and the point it was made at.
+  std::vector<Made> chain_of_one_firing(int n, int frames, double walk = 0) {
+    std::vector<Made> made;
+    std::set<plat::InstanceId> seen;
+    WeaponObject& first = fire(n);
+    seen.insert(first.id);
+    made.push_back({0, first.x, first.y});
+    for (int f = 1; f <= frames; ++f) {
+      hero().x += walk;
+      this->frames(1);
+      g.rt.each(row(n).area_object, [&](plat::Instance& i) {
+        if (seen.insert(i.id).second) made.push_back({f, i.xstart, i.ystart});
+      });
+    }
     return made;
   }
 

@@ -33,31 +33,6 @@ TEST_F(FiredWeapons, DamagePerHitIsBaseTimesPermanentTimesRowTimesBuff) {
   }
 }
 
-// Fires once and records, for every instance that appears, the frame (after the firing) and
-// the player's position it was made at.
-struct Made {
-  int frame;
-  double x, y;
-};
-template <class T>
-std::vector<Made> chain_of_one_firing(test::WeaponBattle& b, int row, int frames, double walk = 0) {
-  std::vector<Made> made;
-  std::map<plat::InstanceId, bool> seen;
-  T& first = b.fire<T>(row);
-  seen[first.id] = true;
-  made.push_back({0, first.x, first.y});
-  for (int f = 1; f <= frames; ++f) {
-    b.hero().x += walk;
-    b.frames(1);
-    for (T* t : b.live<T>())
-      if (!seen[t->id]) {
-        seen[t->id] = true;
-        made.push_back({f, t->xstart, t->ystart});
-      }
-  }
-  return made;
-}
-
 TEST_F(FiredWeapons, OneFiringYieldsTheWeaponCountHalfASecondApart) {
   struct Case {
     int count, buff;
@@ -67,9 +42,9 @@ TEST_F(FiredWeapons, OneFiringYieldsTheWeaponCountHalfASecondApart) {
   for (const Case& c : cases) {
     battle.row(2).count = c.count;
     g.buff[buff_count] = c.buff;
-    const auto made = chain_of_one_firing<o_dmg_area_2>(battle, 2, 90);
+    const auto made = battle.chain_of_one_firing(2, 90);
     std::vector<int> frames;
-    for (const Made& m : made) frames.push_back(m.frame);
+    for (const test::Made& m : made) frames.push_back(m.frame);
     EXPECT_EQ(frames, c.frames) << "count " << c.count << " + " << c.buff;
   }
 }
@@ -78,7 +53,7 @@ TEST_F(FiredWeapons, CopiesStartWherePlayerStandsThenWithoutTheSpawnOffset) {
   battle.row(3).count = 3;
   battle.row(3).spawn_dy = -8;
   const double x0 = battle.hero().x, y0 = battle.hero().y;
-  const auto made = chain_of_one_firing<o_dmg_area_3>(battle, 3, 40, 1);
+  const auto made = battle.chain_of_one_firing(3, 40, 1);
   ASSERT_EQ(made.size(), 3u);
   EXPECT_DOUBLE_EQ(made[0].x, x0);
   EXPECT_DOUBLE_EQ(made[0].y, y0 - 8);

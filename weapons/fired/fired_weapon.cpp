@@ -1,7 +1,9 @@
 #include "weapons/fired/fired_weapon.h"
 
 #include "core/game.h"
+#include "core/object_types.h"
 #include "core/scr_view.h"
+#include "platform/collision.h"
 #include "weapons/weapon_rules.h"
 
 void fired_setup(Game& g, WeaponObject& w, const FiredWeapon& f) {
@@ -37,4 +39,10 @@ WeaponObject* fired_chain_test(Game& g, WeaponObject& w, CopyPoint at) {
 double life_fraction(const WeaponObject& w) {
   const double full = w._alarm_max[kLifeTimer];
   return full > 0 ? w._alarm[kLifeTimer] / full : 0;
+}
+
+void manual_hit_circle(Game& g, WeaponObject& w, double r) {
+  std::vector<plat::Instance*>& found = g.dmg_scratch.found;
+  g.rt.collision->boxes_in_circle(w.x, w.y, r, obj::o_enemy, found);
+  if (!found.empty()) dmg_apply(g, found, w._dmg, w._list_enemy_done, 0, 0);
 }

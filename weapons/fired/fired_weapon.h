@@ -45,5 +45,10 @@ bool fired_end_test(Game& g, WeaponObject& w, End rule = End::life);
 // with the creator's _count and _count_max. Returns the copy, or nullptr.
 WeaponObject* fired_chain_test(Game& g, WeaponObject& w, CopyPoint at = kAtPlayer);
 
+// A manual hit loop over the circle of radius r about the weapon (enemies' bounding boxes): each
+// enemy met that is not in the hit list takes _dmg and the hit flash and joins the list. The
+// list is never emptied here, not even when the circle meets nobody.
+void manual_hit_circle(Game& g, WeaponObject& w, double r);
+
 // The life fraction: 1 at creation, 0 at the end.
 double life_fraction(const WeaponObject& w);

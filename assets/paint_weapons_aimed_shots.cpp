@@ -65,7 +65,7 @@ Image torch_fire() {
 
 }  // namespace
 
-void paint_shots(SpriteSet& out) {
+void paint_aimed_shots(SpriteSet& out) {
   out.put(spr::s_dmg_area_10_0, make_sprite({stamped(20, 7, kArrow)}, Origin{10, 3.5}));
   out.put(spr::s_dmg_area_44_0, make_sprite({stamped(13, 13, kShuriken)}, Origin{6.5, 6.5}, plat::MaskKind::Ellipse));
   out.put(spr::s_dmg_area_27_0, make_sprite({stamped(18, 7, kDagger)}, Origin{9, 3.5}));

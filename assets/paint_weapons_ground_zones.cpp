@@ -99,7 +99,7 @@ Image tentacles(int f) {
 
 }  // namespace
 
-void paint_zones(SpriteSet& out) {
+void paint_ground_zones(SpriteSet& out) {
   out.put(spr::s_dmg_area_48_0, make_sprite(runes(kNorthRunes, Ink::mat(frost, -1)), Origin{4.5, 6}));
   out.put(spr::s_dmg_area_49_0, make_sprite(runes(kPitSigils, Ink::mat(blood, -1)), Origin{4.5, 6}));
   out.put(spr::s_dmg_area_71_0, make_sprite({spore_patch()}, Origin{17, 15}));

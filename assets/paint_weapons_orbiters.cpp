@@ -77,13 +77,15 @@ Image manuscript(Grid sigil, Ramp accent) {
 // ---- the Sakura petals: a five-petalled blossom and a loose petal --------------------------
 Image sakura() {
   Layer l(15, 14);
-  // petal centres about (6.5, 7), one every 72 degrees, precomputed
-  constexpr double kPetals[5][2] = {{6.5, 4}, {3.6, 6.1}, {4.7, 9.4}, {8.3, 9.4}, {9.4, 6.1}};
-  for (const auto& p : kPetals) l.ellipse(p[0], p[1], 2.2, 2.2, Ink::mat(mauve));
-  l.ellipse(6.5, 7, 1.5, 1.5, Ink::mat(mauve, -1));
-  l.put(6, 7, Ink::mat(gold));
+  // petal centres about (6.5, 7), one every 72 degrees, precomputed; each notched at its tip
+  constexpr double kPetals[5][2] = {{6.5, 3.6}, {3.3, 5.9}, {4.5, 9.7}, {8.5, 9.7}, {9.7, 5.9}};
+  constexpr int kNotches[5][2] = {{6, 1}, {1, 5}, {3, 11}, {9, 11}, {11, 5}};
+  for (const auto& p : kPetals) l.ellipse(p[0], p[1], 2, 2, Ink::mat(mauve));
+  for (const auto& n : kNotches) l.put(n[0], n[1], Ink::none());
+  for (const auto& p : kPetals)  // the pale heart of each petal
+    l.put(static_cast<int>(p[0] * 0.6 + 6.5 * 0.4), static_cast<int>(p[1] * 0.6 + 7 * 0.4), Ink::mat(mauve, -1));
+  l.ellipse(6.5, 7, 1.2, 1.2, Ink::mat(gold));
   l.put(6, 6, Ink::fixed(kEyeYellow));
-  l.put(6, 1, Ink::none());  // the notch at a petal's tip
   l.ellipse(12.5, 2.5, 1.3, 1, Ink::mat(mauve));
   return render(l);
 }

@@ -185,6 +185,13 @@ struct Collision::Impl {
   std::uint32_t stamp = 0;
   std::vector<Instance*> scratch_a, scratch_b;
   std::vector<std::pair<double, Instance*>> ranked;
+  // The push-out's scratch: the steps of a stretch and the solids near it.
+  struct Step {
+    double x, y;
+    Shape shape;
+  };
+  std::vector<Step> steps;
+  std::vector<Shape> solids;
 
   explicit Impl(Runtime& r) : rt(r), types(static_cast<std::size_t>(r.type_count())) {}
 
@@ -605,14 +612,74 @@ Instance* Collision::nth_nearest(double x, double y, TypeId type, int n) {
 
 // ---- push-out ----------------------------------------------------------------------------------------
 
+// The first clear spot of the one-unit steps, found as the steps would find it: the positions are
+// summed step by step as before, and each is tested against every solid instance near it, but the
+// solids near a stretch of steps are looked up once for the stretch, and the one that blocked the
+// last step is asked first.
 bool Collision::push_out_of_solids(Instance& inst, double direction, double max_distance) {
+  constexpr int kStretch = 32;  // steps whose solids are looked up together
   const double dx = lengthdir_x(1, direction), dy = lengthdir_y(1, direction);
-  bool clear = !meeting_solid(inst, inst.x, inst.y);
-  for (int k = 0; !clear && k < max_distance; ++k) {
-    inst.x += dx;
-    inst.y += dy;
-    clear = !meeting_solid(inst, inst.x, inst.y);
+  Impl& im = *impl_;
+  const Sprites& sprites = im.rt.sprites;
+  double x = inst.x, y = inst.y;
+  // At the spot itself an instance without a mask meets nothing.
+  if (im.shape_at(inst, x, y).none()) {
+    moved(inst);
+    return true;
   }
+  auto& steps = im.steps;
+  auto& solids = im.solids;
+  std::size_t blocker = 0;
+  bool clear = false;
+  long long done = 0;  // steps taken
+  for (bool first = true; !clear && (first || done < max_distance); first = false) {
+    // This stretch: the spot itself first, then up to kStretch steps.
+    steps.clear();
+    if (first) steps.push_back({x, y, shape_of(sprites, inst, x, y)});
+    while (static_cast<int>(steps.size()) < kStretch && done < max_distance) {
+      x += dx;
+      y += dy;
+      ++done;
+      steps.push_back({x, y, shape_of(sprites, inst, x, y)});
+    }
+    if (steps.empty()) break;
+    Box area = steps.front().shape.box;
+    for (const auto& st : steps) {
+      area.left = std::min(area.left, st.shape.box.left);
+      area.top = std::min(area.top, st.shape.box.top);
+      area.right = std::max(area.right, st.shape.box.right);
+      area.bottom = std::max(area.bottom, st.shape.box.bottom);
+    }
+    solids.clear();
+    for (TypeId t = 0; t < im.rt.type_count(); ++t) {
+      if (!im.rt.type_info(t).solid) continue;
+      im.candidates(t, area, [&](Impl::Entry& e) {
+        if (e.inst != &inst && e.inst->solid) solids.push_back(im.current_shape(e));
+        return false;
+      });
+    }
+    blocker = 0;
+    for (const auto& st : steps) {
+      bool met = false;
+      if (blocker < solids.size() && shapes_meet(st.shape, solids[blocker])) {
+        met = true;
+      } else {
+        for (std::size_t k = 0; k < solids.size() && !met; ++k)
+          if (k != blocker && shapes_meet(st.shape, solids[k])) {
+            met = true;
+            blocker = k;
+          }
+      }
+      if (!met) {
+        clear = true;
+        x = st.x;
+        y = st.y;
+        break;
+      }
+    }
+  }
+  inst.x = x;
+  inst.y = y;
   moved(inst);
   return clear;
 }

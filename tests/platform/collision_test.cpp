@@ -358,4 +358,54 @@ TEST_F(Collision, PushOutMovesWholeStepsUntilClearOfSolids) {
   EXPECT_NEAR(t.x, 100, 1e-9);
 }
 
+// The push-out finds the spot that testing every one-unit step in turn finds, to the last bit,
+// in crowds of solid discs, squares and turned bars, over short and long pushes and through
+// the seams between the stretches of steps it looks at together.
+TEST_F(Collision, PushOutStopsWhereTestingEveryStepInTurnStops) {
+  const plat::Rgba grey{128, 128, 128, 255};
+  const plat::SpriteId looks[] = {
+      painted(rt, 16, 20, plat::MaskKind::Precise, [](int x, int y) { return (x - 8) * (x - 8) + (y - 10) * (y - 10) < 64; }),
+      solid_sprite(12, 12, grey),
+      solid_sprite(30, 6, grey),
+  };
+  plat::Random& r = rt.random;
+  for (int k = 0; k < 160; ++k) {
+    auto& w = rt.create<Wall>(r.random_range(-120, 120), r.random_range(-80, 80));
+    w.sprite_index = looks[k % 3];
+    if (k % 3 == 2) w.image_angle = r.random(180);
+    w.image_xscale = k % 5 == 0 ? -1.5 : 1;
+  }
+  auto& t = rt.create<Thing>(0, 0);
+  int long_ones = 0, clear_at_once = 0;
+  for (int k = 0; k < 300; ++k) {
+    t.sprite_index = looks[k % 2];
+    const double x0 = r.random_range(-100, 100), y0 = r.random_range(-70, 70);
+    const double dir = k % 7 == 0 ? 90 * r.irandom(3) : r.random(360);
+    const double reach = k % 11 == 0 ? r.random_range(0, 3) : r.random_range(20, 300);
+    // Every step in turn, as a plain loop of mask tests would.
+    t.x = x0;
+    t.y = y0;
+    bool want_clear = !rt.collision->meeting_solid(t, t.x, t.y);
+    const double dx = plat::lengthdir_x(1, dir), dy = plat::lengthdir_y(1, dir);
+    int steps = 0;
+    for (int s = 0; !want_clear && s < reach; ++s, ++steps) {
+      t.x += dx;
+      t.y += dy;
+      want_clear = !rt.collision->meeting_solid(t, t.x, t.y);
+    }
+    const double want_x = t.x, want_y = t.y;
+    long_ones += steps > 40;
+    clear_at_once += want_clear && steps == 0;
+    t.x = x0;
+    t.y = y0;
+    SCOPED_TRACE("push " + std::to_string(k));
+    EXPECT_EQ(rt.collision->push_out_of_solids(t, dir, reach), want_clear);
+    EXPECT_EQ(t.x, want_x);
+    EXPECT_EQ(t.y, want_y);
+  }
+  // The crowd is thick enough for pushes across several stretches, thin enough for free spots.
+  EXPECT_GT(long_ones, 10);
+  EXPECT_GT(clear_at_once, 10);
+}
+
 }  // namespace

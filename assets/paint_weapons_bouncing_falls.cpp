@@ -152,11 +152,11 @@ void paint_bouncing_falls(SpriteSet& out) {
   const Rgba dust = rgb(104, 88, 86, 150);
   out.put(spr::s_dmg_area_7_0, falling(17, 24, 7.5, dust, [](Layer& l, int b, int) { hammer(l, b); }));
   out.put(spr::s_dmg_area_51_0, falling(20, 26, 9, dust, [](Layer& l, int b, int) { anchor(l, b); }));
-  out.put(spr::s_dmg_area_56_0, falling(15, 24, 7, dust, gravestone, 3));
+  out.put(spr::s_dmg_area_56_0, falling(15, 23, 7, dust, gravestone, 3));
   const Rgba red_rim = rgb(180, 40, 48, 150);
-  out.put(spr::s_dmg_area_68_0, falling(14, 16, 6, red_rim, [](Layer& l, int b, int) { cube(l, 7, b, 5); }));
-  out.put(spr::s_dmg_area_68_1, falling(40, 45, 19, red_rim, [](Layer& l, int b, int) { cube(l, 20, b, 18); }));
-  out.put(spr::s_dmg_area_82_0, falling(13, 16, 4.5, rgb(232, 170, 60, 190), [](Layer& l, int b, int) { gold_coin(l, b); }));
+  out.put(spr::s_dmg_area_68_0, falling(14, 15, 7, red_rim, [](Layer& l, int b, int) { cube(l, 7, b, 5); }));
+  out.put(spr::s_dmg_area_68_1, falling(40, 44, 19, red_rim, [](Layer& l, int b, int) { cube(l, 20, b, 18); }));
+  out.put(spr::s_dmg_area_82_0, falling(13, 15, 4.5, rgb(232, 170, 60, 190), [](Layer& l, int b, int) { gold_coin(l, b); }));
 }
 
 }  // namespace art

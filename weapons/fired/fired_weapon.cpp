@@ -46,3 +46,9 @@ void manual_hit_circle(Game& g, WeaponObject& w, double r) {
   g.rt.collision->boxes_in_circle(w.x, w.y, r, obj::o_enemy, found);
   if (!found.empty()) dmg_apply(g, found, w._dmg, w._list_enemy_done, 0, 0);
 }
+
+void manual_hit_sprite(Game& g, WeaponObject& w) {
+  std::vector<plat::Instance*>& found = g.dmg_scratch.found;
+  g.rt.collision->all_meeting(w, w.x, w.y, obj::o_enemy, found);
+  if (!found.empty()) dmg_apply(g, found, w._dmg, w._list_enemy_done, 0, 0);
+}

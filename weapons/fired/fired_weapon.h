@@ -49,6 +49,8 @@ WeaponObject* fired_chain_test(Game& g, WeaponObject& w, CopyPoint at = kAtPlaye
 // enemy met that is not in the hit list takes _dmg and the hit flash and joins the list. The
 // list is never emptied here, not even when the circle meets nobody.
 void manual_hit_circle(Game& g, WeaponObject& w, double r);
+// The same over the enemies whose masks overlap the weapon's own.
+void manual_hit_sprite(Game& g, WeaponObject& w);
 
 // The life fraction: 1 at creation, 0 at the end.
 double life_fraction(const WeaponObject& w);

@@ -106,9 +106,7 @@ void StaffBolt::step(Game& g) {
 void StaffBolt::explode(Game& g) {
   const Blast& b = row_->blast;
   const double s = image_xscale;
-  std::vector<plat::Instance*>& found = g.dmg_scratch.found;
-  g.rt.collision->boxes_in_circle(x, y, b.radius * s, obj::o_enemy, found);
-  if (!found.empty()) dmg_apply(g, found, _dmg, _list_enemy_done, 0, 0);
+  manual_hit_circle(g, *this, b.radius * s);
   image_alpha = 0;
   burst_in_disc(g, kParticlesAbove, x, y, b.r * s, b.type, b.n * s * s);
 }

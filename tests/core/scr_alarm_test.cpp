@@ -50,6 +50,18 @@ TEST(Alarms, SlotsNeverStoredReadZeroAndStoringReachesThatFar) {
   scr_alarm_count(g, alarm);
   EXPECT_EQ(alarm[3], 9);
   EXPECT_EQ(alarm[0], 0);
+  // Far slots (the character keeps one per weapon) count and copy like the first ones.
+  alarm[111] = 5;
+  EXPECT_EQ(alarm.size(), 112u);
+  EXPECT_EQ(read_only[60], 0);
+  scr_alarm_count(g, alarm);
+  EXPECT_EQ(alarm[111], 4);
+  EXPECT_EQ(alarm[3], 8);
+  const Alarms copy = alarm;
+  alarm[111] = 0;
+  EXPECT_EQ(copy[111], 4);
+  EXPECT_EQ(copy[3], 8);
+  EXPECT_EQ(copy.size(), 112u);
 }
 
 }  // namespace

@@ -383,15 +383,24 @@ struct Collision::Impl {
   }
 
   // Calls f(entry) for every instance of the type whose filed box, grown by the slack, meets the
-  // area, each once; stops early when f returns true.
+  // area, each once; stops early when f returns true. Near first: those whose filed box meets the
+  // area itself come before those that only the slack reaches, so that a yes-or-no question in a
+  // crowd mostly finds its answer without reading the instances around it.
   template <class F>
-  void candidates(TypeId type, const Box& area, F&& f) {
+  void candidates(TypeId type, const Box& area, F&& f, bool near_first = false) {
     if (type < 0 || type >= static_cast<TypeId>(types.size())) return;
     TypeIndex& t = current(type);
     ++stamp;
+    if (near_first && scan(t, area, f)) return;
     const Box grown{area.left - kSlack, area.top - kSlack, area.right + kSlack, area.bottom + kSlack};
-    const float gl = static_cast<float>(grown.left), gt = static_cast<float>(grown.top);
-    const float gr = static_cast<float>(grown.right), gb = static_cast<float>(grown.bottom);
+    scan(t, grown, f);
+  }
+
+  // One look over the cells of the area; true when f stopped it.
+  template <class F>
+  bool scan(TypeIndex& t, const Box& area, F&& f) {
+    const float gl = static_cast<float>(area.left), gt = static_cast<float>(area.top);
+    const float gr = static_cast<float>(area.right), gb = static_cast<float>(area.bottom);
     auto consider = [&](const Item& it) {
       // One branch, rarely taken, instead of four that guess badly.
       const bool overlaps = (it.l <= gr) & (gl <= it.r) & (it.t <= gb) & (gt <= it.b);
@@ -401,19 +410,20 @@ struct Collision::Impl {
       seen = stamp;
       return f(t.entries[it.slot]);
     };
-    const int cx0 = cell(grown.left), cy0 = cell(grown.top), cx1 = cell(grown.right), cy1 = cell(grown.bottom);
+    const int cx0 = cell(area.left), cy0 = cell(area.top), cx1 = cell(area.right), cy1 = cell(area.bottom);
     const long long cells = static_cast<long long>(cx1 - cx0 + 1) * (cy1 - cy0 + 1);
     if (cells <= 0 || cells > static_cast<long long>(t.entries.size()) + 64) {
       for (std::uint32_t k = 0; k < t.entries.size(); ++k)
-        if (consider(item_of(t.entries[k].box, k))) return;
-      return;
+        if (consider(item_of(t.entries[k].box, k))) return true;
+      return false;
     }
     for (int cy = cy0; cy <= cy1; ++cy)
       for (int cx = cx0; cx <= cx1; ++cx)
         for (const Item& it : t.buckets[bucket_of(cx, cy)])
-          if (consider(it)) return;
+          if (consider(it)) return true;
     for (const Item& it : t.big)
-      if (consider(it)) return;
+      if (consider(it)) return true;
+    return false;
   }
 
   // ---- the checker: the same answers by looking at every instance --------------------------
@@ -503,9 +513,9 @@ bool Collision::meeting(const Instance& self, double x, double y, TypeId type) {
   const Shape me = impl_->shape_at(self, x, y);
   if (me.none()) return false;
   bool found = false;
-  impl_->candidates(type, me.box, [&](Impl::Entry& e) {
-    return found = e.inst != &self && shapes_meet(me, impl_->current_shape(e));
-  });
+  impl_->candidates(
+      type, me.box, [&](Impl::Entry& e) { return found = e.inst != &self && shapes_meet(me, impl_->current_shape(e)); },
+      true);
   return found;
 }
 
@@ -519,9 +529,10 @@ bool Collision::meeting_solid(const Instance& self, double x, double y) {
   for (TypeId t = 0; t < impl_->rt.type_count(); ++t) {
     if (!impl_->rt.type_info(t).solid) continue;
     bool found = false;
-    impl_->candidates(t, me.box, [&](Impl::Entry& e) {
-      return found = e.inst != &self && e.inst->solid && shapes_meet(me, impl_->current_shape(e));
-    });
+    impl_->candidates(
+        t, me.box,
+        [&](Impl::Entry& e) { return found = e.inst != &self && e.inst->solid && shapes_meet(me, impl_->current_shape(e)); },
+        true);
     if (found) return true;
   }
   return false;

@@ -40,6 +40,10 @@ void paint_weapons(SpriteSet& out) {
   paint_orbiters(out);
   paint_chasers(out);
   paint_planets(out);
+  paint_healing_strikes(out);
+  paint_ricochets(out);
+  paint_bouncing_falls(out);
+  paint_swirling_blades(out);
   paint_spirals_rockets(out);
 }
 

@@ -106,6 +106,8 @@ void GroundZone::create(Game& g) {
   sprite_index = r.sprite;
   image_speed = r.zone == Zone::tentacles ? kTentacleFps / 30 : 0;
   image_alpha = 1;
+  fired_setup(g, *this, r.fired);
+  if (r.chain.hi > 0) _alarm[kChainTimer] = g.rt.random.random_range(r.chain.lo, r.chain.hi) * 30;
   const o_player* player = g.rt.first<o_player>();
   if (r.zone == Zone::clone) {
     if (player) {
@@ -117,8 +119,6 @@ void GroundZone::create(Game& g) {
     x = at.x;
     y = at.y;
   }
-  fired_setup(g, *this, r.fired);
-  if (r.chain.hi > 0) _alarm[kChainTimer] = g.rt.random.random_range(r.chain.lo, r.chain.hi) * 30;
   if (r.mirrored && g.rt.random.irandom(1) == 0) image_xscale = -image_xscale;
   if (r.actor) depth = -y;
   zone_arm_tick(*this, r.tick);

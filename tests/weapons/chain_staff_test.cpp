@@ -37,6 +37,7 @@ TEST_F(ChainStaffBattle, ThreeChainsOfOneFiringComeAtZeroPointFourSevenSecondSte
 TEST_F(ChainStaffBattle, ItHurtsAndShowsForThreeTenthsOfASecondAndStaysLitForItsLife) {
   crowd();
   auto& staff = static_cast<ChainStaff&>(battle.fire(38));
+  const plat::InstanceId id = staff.id;
   const double dmg = staff._dmg;
   battle.frames(5);
   ASSERT_EQ(staff._chain._aim.size(), 11u);
@@ -52,7 +53,7 @@ TEST_F(ChainStaffBattle, ItHurtsAndShowsForThreeTenthsOfASecondAndStaysLitForIts
   battle.frames(19);
   EXPECT_EQ(chain_lights(), 11);
   battle.frames(1);
-  EXPECT_FALSE(g.rt.exists(staff.id));  // 1 s
+  EXPECT_FALSE(g.rt.exists(id));  // 1 s
   EXPECT_EQ(chain_lights(), 0);
 }
 

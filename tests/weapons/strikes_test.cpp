@@ -71,11 +71,12 @@ TEST_F(Strikes, EachHurtsAnEnemyOnceAndOnlyTheManuscriptAndTheAnkhHurtLatecomers
 TEST_F(Strikes, ThePortalOpensToItsLastFrameAndClosesWithoutPassingIt) {
   battle.target(battle.hero().x + 10, battle.hero().y);
   WeaponObject& portal = battle.fire(42);
+  const plat::InstanceId id = portal.id;
   const double n = g.rt.sprites.frame_count(portal.sprite_index);
   double widest = 0;
   for (int f = 0; f < 45; ++f) {
     battle.frames(1);
-    if (!g.rt.exists(portal.id)) break;
+    if (!g.rt.exists(id)) break;
     EXPECT_LT(portal.image_index, n);
     widest = std::max(widest, portal.image_index);
   }

@@ -118,16 +118,23 @@ const OrbiterRow& row_of(plat::TypeId type) { return family_row(std::span<const 
 
 WeaponFacts Orbiter::facts(plat::TypeId kind) { return row_facts(std::span<const OrbiterRow>(kOrbiters), kind); }
 
-double& Orbiter::orbit() {
-  switch (row_->turn) {
-    case Turn::still: return _image_angle;
-    case Turn::with_orbit: return image_angle;
+namespace {
+
+// The field that holds the orbit angle for a way of turning.
+double Orbiter::*orbit_field(Turn t) {
+  switch (t) {
+    case Turn::still: return &Orbiter::_image_angle;
+    case Turn::with_orbit: return &plat::Instance::image_angle;
     case Turn::along_path:
-    case Turn::spin: return _rot;
+    case Turn::spin: return &Orbiter::_rot;
   }
-  return _image_angle;
+  return &Orbiter::_image_angle;
 }
-double Orbiter::orbit_angle() const { return const_cast<Orbiter*>(this)->orbit(); }
+
+}  // namespace
+
+double& Orbiter::orbit() { return this->*orbit_field(row_->turn); }
+double Orbiter::orbit_angle() const { return this->*orbit_field(row_->turn); }
 
 void Orbiter::set_scales(double s) {
   const double d = image_xscale_delta;

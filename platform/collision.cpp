@@ -158,6 +158,11 @@ struct Collision::Impl {
     bool per_frame = true;  // its mask changes with the frame
     Key key;
     Shape shape;  // as last read
+    // The shape it wore before, kept: an enemy swaps its look and its hit sprite twice a frame,
+    // and while it stands still the swap back finds that shape as it was.
+    Key alt_key{.version = ~0ull};
+    bool alt_per_frame = true;
+    Shape alt_shape;
   };
   // What a cell holds of an entry: its filed box (rounded outward), so that most candidates are
   // turned down without touching the entry.
@@ -218,6 +223,11 @@ struct Collision::Impl {
   const Shape& current_shape(Entry& e) const {
     const Key k = key_of(*e.inst, e.per_frame);
     if (!(k == e.key)) {
+      // The shape kept from before was read from the same fields: it is the one a read gives.
+      std::swap(e.shape, e.alt_shape);
+      std::swap(e.key, e.alt_key);
+      std::swap(e.per_frame, e.alt_per_frame);
+      if (key_of(*e.inst, e.per_frame) == e.key) return e.shape;
       e.shape = shape(*e.inst);
       e.per_frame = rt.sprites.get(k.sprite).masks.size() > 1;
       e.key = key_of(*e.inst, e.per_frame);

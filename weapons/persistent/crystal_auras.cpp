@@ -165,9 +165,12 @@ void CrystalAura::draw(Game& g) {
     if (covered > 0) canvas.circle(x, y, covered, r.colour, r.disc_alpha);
     return;
   }
+  // The look is drawn once per count, denser with every count. Glow and disc share one colour,
+  // so n layers at alpha a over each other are one layer at 1 - (1 - a)^n: drawn so, once.
   const double s = std::abs(image_xscale);
-  for (int k = 0; k < static_cast<int>(_num_current); ++k) {  // denser with every count
-    draw_glow(g, x, y, r.glow, s);
-    canvas.circle(x, y, kRadius * s, r.colour, r.disc_alpha);
-  }
+  const int n = static_cast<int>(_num_current);
+  if (n <= 0) return;
+  auto stacked = [n](double a) { return 1 - std::pow(1 - a, n); };
+  draw_glow(g, x, y, r.glow.diameter * s, r.glow.colour, stacked(r.glow.alpha));
+  canvas.circle(x, y, kRadius * s, r.colour, stacked(r.disc_alpha));
 }

@@ -134,6 +134,7 @@ void o_enemy::draw(Game& g) {
     if (moved_x != 0) image_xscale = _scale * (moved_x > 0 ? 1 : -1);
     image_yscale = _scale;
   }
+  if (!g.rt.drawing_enabled) return;  // a frame nobody sees: the facing above is all that counts
   if (truth(_big) || giant()) {
     const plat::Box b = g.rt.collision->bbox(*this);
     g.rt.canvas->ellipse(b.left - 4, b.top - 2, b.right + 4, b.bottom + 2, giant() ? kCyan : kGreen, 0.5);
@@ -145,7 +146,7 @@ void o_enemy::draw(Game& g) {
 // Over everything of the world, the darkness included.
 void o_enemy::draw_end(Game& g) {
   const bool marked = giant() || truth(_mega);
-  if (!truth(g.option_hp_bars) && !marked) return;
+  if (!g.rt.drawing_enabled || (!truth(g.option_hp_bars) && !marked)) return;
   const double s = _scale, w = 4 * s;
   const plat::Sprite& hit = g.rt.sprites.get(_mask_sprt_1);
   const double box_h = hit.masks.empty() ? 0 : hit.mask_at(0).height();

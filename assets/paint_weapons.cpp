@@ -45,6 +45,7 @@ void paint_weapons(SpriteSet& out) {
   paint_bouncing_falls(out);
   paint_swirling_blades(out);
   paint_spirals_rockets(out);
+  paint_splitting_shots(out);
 }
 
 }  // namespace art

@@ -47,6 +47,7 @@
 #include "world/o_wall.h"
 #include "weapons/placeholders.h"
 #include "weapons/fired/spirals_rockets.h"
+#include "weapons/fired/splitting_shots.h"
 #include "weapons/fired/staff_bolts.h"
 #include "weapons/fired/aimed_shots.h"
 #include "weapons/fired/strikes.h"

@@ -49,12 +49,6 @@ constexpr const char* kStake[] = {
     ".WWWWWWWWWWbb...",
 };
 
-Image stamped(int w, int h, Grid grid) {
-  Layer l(w, h);
-  l.stamp(1, 1, grid);
-  return render(l);
-}
-
 // The Torch's fireball, mask only: a round flame.
 Image torch_fire() {
   Layer l(12, 12);

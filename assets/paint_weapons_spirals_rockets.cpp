@@ -69,12 +69,6 @@ constexpr const char* kQuill[3][1] = {
     {"mbbbBbbbbs"},
 };
 
-Image stamped(int w, int h, Grid grid) {
-  Layer l(w, h);
-  l.stamp(1, 1, grid);
-  return render(l);
-}
-
 }  // namespace
 
 void paint_spirals_rockets(SpriteSet& out) {

@@ -30,12 +30,6 @@ constexpr const char* kCoin[] = {
     "..YYYYY..",
 };
 
-Image stamped(int w, int h, Grid grid) {
-  Layer l(w, h);
-  l.stamp(1, 1, grid);
-  return render(l);
-}
-
 }  // namespace
 
 void paint_splitting_shots(SpriteSet& out) {

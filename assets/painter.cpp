@@ -196,6 +196,12 @@ Image render(const Layer& layer, const Light& light, Rgba outline_colour) {
   return img;
 }
 
+Image stamped(int w, int h, Grid rows) {
+  Layer l(w, h);
+  l.stamp(1, 1, rows);
+  return render(l);
+}
+
 // ---- images -------------------------------------------------------------------------------
 
 Image flipped_x(const Image& img) {

@@ -111,6 +111,9 @@ Image shade(const Layer& layer, const Light& light = {});
 void outline(Image& img, Rgba colour = kOutline);
 // shade() then outline().
 Image render(const Layer& layer, const Light& light = {}, Rgba outline_colour = kOutline);
+// A template stamped one texel in from the top left of a w x h layer (room for the outline),
+// then rendered.
+Image stamped(int w, int h, Grid rows);
 
 // ---- images -------------------------------------------------------------------------------
 Image flipped_x(const Image& img);

@@ -130,7 +130,11 @@ void Sprites::set(SpriteId id, std::shared_ptr<const Sprite> sprite) {
 SpriteId Sprites::add(Sprite sprite) {
   if (sprite.masks.empty()) sprite.build_masks();
   sprite.placeholder = false;
-  const auto id = static_cast<SpriteId>(all_.size());
+  SpriteId id = static_cast<SpriteId>(all_.size());
+  if (!freed_.empty()) {
+    id = freed_.back();
+    freed_.pop_back();
+  }
   grow(id);
   put(id, std::make_shared<const Sprite>(std::move(sprite)));
   copy_[static_cast<std::size_t>(id)] = true;
@@ -154,6 +158,7 @@ void Sprites::free(SpriteId id) {
   put(id, nullptr);
   copy_[static_cast<std::size_t>(id)] = false;
   --live_copies_;
+  freed_.push_back(id);
 }
 
 SpriteId Sprites::find(std::string_view name) const {

@@ -80,7 +80,8 @@ class Sprites {
   // A painted sprite shared between games (painted once, never changed again).
   void set(SpriteId id, std::shared_ptr<const Sprite> sprite);
 
-  // A sprite made at run time; a new id, never reused.
+  // A sprite made at run time, under the id of one freed before when there is one (so a game
+  // that makes and frees copies at every room keeps a registry of the same size).
   SpriteId add(Sprite sprite);
   // A run-time copy of a sprite (every frame, the same origin) with one rectangle mask over
   // every pixel of every frame whose alpha is above 0. Free it with free().
@@ -110,6 +111,7 @@ class Sprites {
   std::vector<std::shared_ptr<const Sprite>> all_;
   std::vector<std::uint64_t> versions_;
   std::vector<bool> copy_;
+  std::vector<SpriteId> freed_;  // ids of run-time sprites that were freed, to be used again
   std::shared_ptr<const Sprite> empty_;
   std::uint64_t next_version_ = 1;
   int live_copies_ = 0;

@@ -162,6 +162,27 @@ TEST(Battle, LeavingRemovesTheRoomsInstancesWithoutTheirDestroyHandlers) {
   EXPECT_EQ(g.rt.sprites.made_at_run_time(), 45);  // the battle's hit sprites went with it: only the menu's
 }
 
+// Every room makes its hit sprites and frees them again: 200 room changes leave the sprite
+// registry and the menu's instances exactly as the first visit did.
+TEST(Battle, TwoHundredRoomChangesLeaveTheRegistryAndInstancesAtTheirBaseline) {
+  test::ScratchDir dir;
+  test::Launch launch(dir.str());
+  Game& g = launch.g();
+  launch.enter(room::r_game);
+  launch.frames(30);
+  launch.enter(room::r_menu);
+  const int sprites = g.rt.sprites.size(), copies = g.rt.sprites.live_copies(), instances = g.rt.instance_count();
+  for (int k = 0; k < 100; ++k) {
+    launch.enter(room::r_game);
+    launch.frames(2);
+    EXPECT_EQ(g.rt.sprites.size(), sprites);
+    launch.enter(room::r_menu);
+  }
+  EXPECT_EQ(g.rt.sprites.size(), sprites);
+  EXPECT_EQ(g.rt.sprites.live_copies(), copies);
+  EXPECT_EQ(g.rt.instance_count(), instances);
+}
+
 TEST(RoomSizing, EveryRoomCovers80000SquarePixelsInTheWindowsShape) {
   test::ScratchDir dir;
   test::Launch launch(dir.str());

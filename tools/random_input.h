@@ -2,8 +2,11 @@
 // Scripts of random play for soak runs of the headless driver: taps anywhere in the GUI, drags,
 // held W/A/S/D, and now and then R or Esc. The same seed always writes the same script.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tools {
@@ -18,6 +21,28 @@ struct RandomInputOptions {
   // Start with the taps of a first launch into a battle (the first language, the menu's start,
   // the map choice's start), so random play begins in a battle rather than in the menus.
   bool into_battle = false;
+  // Keep the run in battle (implies into_battle): no Esc and no R, no tap on the pause button or
+  // on the game-over screen's way to the menu, and now and then a tap on its restart button, so
+  // a death is followed by a new run rather than by the menus.
+  bool stay_in_battle = false;
+};
+
+// Whether a point of the GUI is clear of the controls that lead out of a battle: the pause
+// button (whose menu leads out) in either corner it may take, and the game-over screen's menu
+// button. The restart button is where the game-over screen has it.
+struct BattleLayout {
+  double w, h;
+  bool portrait() const { return h > w; }
+  bool clear(double x, double y) const {
+    const double u = portrait() ? w : h;
+    const bool corner = portrait() ? (y > h - 0.13 * w && (x < 0.13 * w || x > 0.87 * w))
+                                   : (y > 0.85 * h && (x < 0.15 * h || x > w - 0.15 * h));
+    const double menu_x = (portrait() ? 0.25 : 0.4) * w;
+    const bool menu = std::abs(x - menu_x) < (portrait() ? 0.16 * w : 0.1 * w) && std::abs(y - 0.7 * h) < 0.07 * u;
+    return !corner && !menu;
+  }
+  double restart_x() const { return (portrait() ? 0.75 : 0.6) * w; }
+  double restart_y() const { return 0.7 * h; }
 };
 
 // A small generator of its own (splitmix64), so a script never depends on the game's randomness.
@@ -44,8 +69,21 @@ struct ScriptLine {
   std::string text;
 };
 
-inline std::string random_input_script(const RandomInputOptions& o) {
+inline std::string random_input_script(RandomInputOptions o) {
+  if (o.stay_in_battle) {
+    o.into_battle = true;
+    o.r_chance = o.esc_chance = 0;
+  }
   ScriptRandom rng(o.seed);
+  const BattleLayout layout{static_cast<double>(o.width), static_cast<double>(o.height)};
+  // In battle mode a point that would fall on a way out is moved back to where it came from, or
+  // drawn again. Points come in braces, so their x is always drawn before their y.
+  using Point = std::pair<double, double>;
+  auto keep = [&](Point p, Point from) { return !o.stay_in_battle || layout.clear(p.first, p.second) ? p : from; };
+  auto clear_point = [&](Point p) {
+    while (o.stay_in_battle && !layout.clear(p.first, p.second)) p = {rng.unit() * o.width, rng.unit() * o.height};
+    return p;
+  };
   std::vector<ScriptLine> lines;
   auto emit = [&](long long frame, const std::string& text) {
     if (frame >= 1 && frame <= o.frames) lines.push_back({frame, std::to_string(frame) + " " + text});
@@ -71,7 +109,7 @@ inline std::string random_input_script(const RandomInputOptions& o) {
   for (long long t = first + rng.range(0, 30); t <= o.frames;) {
     const double kind = rng.unit();
     if (kind < 0.35) {
-      const double x = rng.unit() * w, y = rng.unit() * h;
+      const auto [x, y] = clear_point({rng.unit() * w, rng.unit() * h});
       const long long hold = rng.range(1, 6);
       emit(t, "down " + point(0, x, y));
       emit(t + hold, "up " + point(0, x, y));
@@ -80,25 +118,27 @@ inline std::string random_input_script(const RandomInputOptions& o) {
       // Menus stack their buttons a tenth of the height apart down the middle, and windows set
       // pairs of buttons side by side.
       static constexpr double kColumns[] = {0.25, 0.4, 0.5, 0.6, 0.75};
-      const double x = w * (kColumns[rng.range(0, 4)] + 0.04 * (rng.unit() - 0.5));
-      const double y = h * (rng.range(1, 9) / 10.0 + 0.04 * (rng.unit() - 0.5));
+      const auto [x, y] = clear_point({w * (kColumns[rng.range(0, 4)] + 0.04 * (rng.unit() - 0.5)),
+                                       h * (rng.range(1, 9) / 10.0 + 0.04 * (rng.unit() - 0.5))});
       const long long hold = rng.range(1, 4);
       emit(t, "down " + point(0, x, y));
       emit(t + hold, "up " + point(0, x, y));
       t += hold + rng.range(5, 60);
     } else if (kind < 0.95) {
-      double x = rng.unit() * w, y = rng.unit() * h;
+      auto [x, y] = clear_point({rng.unit() * w, rng.unit() * h});
       const long long steps = rng.range(10, 120);
       emit(t, "down " + point(0, x, y));
       for (long long i = 1; i <= steps; ++i) {
-        x = std::clamp(x + (rng.unit() - 0.5) * 0.05 * w, 0.0, w - 1);
-        y = std::clamp(y + (rng.unit() - 0.5) * 0.05 * h, 0.0, h - 1);
+        std::tie(x, y) = keep({std::clamp(x + (rng.unit() - 0.5) * 0.05 * w, 0.0, w - 1),
+                               std::clamp(y + (rng.unit() - 0.5) * 0.05 * h, 0.0, h - 1)},
+                              {x, y});
         emit(t + i, "move " + point(0, x, y));
       }
       emit(t + steps + 1, "up " + point(0, x, y));
       t += steps + 2 + rng.range(0, 30);
     } else {
-      const double x0 = rng.unit() * w, y0 = rng.unit() * h, x1 = rng.unit() * w, y1 = rng.unit() * h;
+      const auto [x0, y0] = clear_point({rng.unit() * w, rng.unit() * h});
+      const auto [x1, y1] = clear_point({rng.unit() * w, rng.unit() * h});
       emit(t, "down " + point(0, x0, y0));
       emit(t + 1, "down " + point(1, x1, y1));
       emit(t + 3, "up " + point(1, x1, y1));
@@ -106,6 +146,14 @@ inline std::string random_input_script(const RandomInputOptions& o) {
       t += 5 + rng.range(5, 40);
     }
   }
+
+  // Restart track, in battle mode: the game-over screen's restart button, every few seconds (on a
+  // running battle the tap falls on the world or on a window's card).
+  if (o.stay_in_battle)
+    for (long long t = first + rng.range(90, 300); t <= o.frames; t += rng.range(90, 300)) {
+      emit(t, "down " + point(0, layout.restart_x(), layout.restart_y()));
+      emit(t + 2, "up " + point(0, layout.restart_x(), layout.restart_y()));
+    }
 
   // Key track: one or two of W/A/S/D held at a time, now and then R or Esc between holds.
   static constexpr const char* kMoves[] = {"W", "A", "S", "D"};

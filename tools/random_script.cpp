@@ -1,7 +1,8 @@
 // Writes a script of random play for the headless driver to stdout:
-//   grimvale-random-script --seed S --frames N [--size WxH] [--into-battle] [--r-chance P] [--esc-chance P]
-// --into-battle starts with the taps of a first launch into a battle; the chances are those of a
-// tap of R or Esc after each held move (0.01 and 0.04 unless told).
+//   grimvale-random-script --seed S --frames N [--size WxH] [--into-battle | --battle] [--r-chance P] [--esc-chance P]
+// --into-battle starts with the taps of a first launch into a battle; --battle does too and then
+// keeps the run in battle (a new run after each death, never the menus); the chances are those of
+// a tap of R or Esc after each held move (0.01 and 0.04 unless told; none in battle mode).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,8 +14,8 @@ int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc; i += 2) {
     const std::string a = argv[i];
-    if (a == "--into-battle") {
-      o.into_battle = true;
+    if (a == "--into-battle" || a == "--battle") {
+      (a == "--battle" ? o.stay_in_battle : o.into_battle) = true;
       --i;
       continue;
     }
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     }
   }
   if (i != argc || o.frames < 1 || o.width < 16 || o.height < 16) {
-    std::fprintf(stderr, "usage: grimvale-random-script --seed S --frames N [--size WxH] [--into-battle]\n"
+    std::fprintf(stderr, "usage: grimvale-random-script --seed S --frames N [--size WxH] [--into-battle | --battle]\n"
                  "         [--r-chance P] [--esc-chance P]\n");
     return 2;
   }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "tests/support.h"
 #include "tools/random_input.h"
@@ -53,6 +55,30 @@ TEST(RandomPlay, ThousandsOfFramesOfRandomInputLeaveTheGameSane) {
       const double x = std::strtod(v.c_str(), &end);
       EXPECT_TRUE(!v.empty() && *end == '\0' && x >= 0 && x < 1e9) << key << "=" << v;
     }
+  }
+}
+
+// Battle mode keeps random play in battle: after each death a new run starts, and no tap leads
+// to the menus, in either shape of the screen.
+TEST(RandomPlay, BattleModeRestartsAfterEachDeathAndNeverLeaves) {
+  for (const auto& [seed, size] : {std::pair{5, "1280x720"}, std::pair{6, "720x1280"}}) {
+    SCOPED_TRACE(size);
+    test::ScratchDir dir;
+    tools::RandomInputOptions o;
+    o.seed = seed;
+    o.frames = 6000;
+    std::sscanf(size, "%dx%d", &o.width, &o.height);
+    o.stay_in_battle = true;
+    const std::string script = (dir / "play.txt").string();
+    std::ofstream(script) << tools::random_input_script(o);
+    const auto run = test::run_headless("--frames 6000 --seed " + std::to_string(seed) + " --size " + size +
+                                        " --state --script " + script + " --save-dir " + (dir / "save").string());
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(test::state_value(run.out, "room"), "r_game") << run.out;
+    std::ifstream save(dir / "save" / "_save.txt");
+    std::string line;
+    for (int k = 0; k < 5; ++k) std::getline(save, line);  // deaths, all time
+    EXPECT_GE(std::atoi(line.c_str()), 2) << "a second death needs a new run after the first";
   }
 }
 

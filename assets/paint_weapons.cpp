@@ -46,6 +46,7 @@ void paint_weapons(SpriteSet& out) {
   paint_swirling_blades(out);
   paint_spirals_rockets(out);
   paint_splitting_shots(out);
+  paint_serpents(out);
 }
 
 }  // namespace art

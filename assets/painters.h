@@ -24,6 +24,7 @@ void paint_bouncing_falls(SpriteSet& out);
 void paint_swirling_blades(SpriteSet& out);
 void paint_spirals_rockets(SpriteSet& out);
 void paint_splitting_shots(SpriteSet& out);
+void paint_serpents(SpriteSet& out);
 void paint_splash(SpriteSet& out);
 void paint_walls(SpriteSet& out);
 void paint_ground(SpriteSet& out);

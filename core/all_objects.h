@@ -58,6 +58,7 @@
 #include "weapons/persistent/chasers.h"
 #include "weapons/persistent/crystal_auras.h"
 #include "weapons/persistent/planets.h"
+#include "weapons/persistent/serpents.h"
 #include "interface/o_hud.h"
 #include "interface/o_monolog.h"
 #include "interface/o_ads.h"

@@ -39,15 +39,9 @@ constexpr const char* kDragonBody[] = {
     "..bbbbbbbbbbbbb..",
     "...BbBbBbBbBbB...",
 };
+// The legs under a body piece: the marked pieces are the dragon's fore and hind legs.
 constexpr const char* kDragonLegs[] = {
-    "....Y...Y...Y....",
-    "...yYs.yYs.yYs...",
-    "..sssssssssssss..",
-    ".sssssssssssssss.",
-    ".sssssssssssssss.",
-    ".sssSsssSsssSsss.",
-    "..bbbbbbbbbbbbb..",
-    "...BbSSbBbSSbB...",
+    ".....SS...SS.....",
     ".....SS...SS.....",
     "....SS...SS......",
     "...+.+..+.+......",
@@ -71,11 +65,14 @@ struct DragonColours {
   Rgba star;  // the specks on its scales (none: kClear)
 };
 
-Layer dragon_layer(Grid rows, const DragonColours& c) {
+// A piece centred on the frame; legs, when given, hang from its belly's last row.
+Layer dragon_layer(Grid rows, const DragonColours& c, Grid legs = {}) {
   Layer l(kW, kH);
   const int x = (kW - static_cast<int>(std::string_view(rows[0]).size())) / 2;
-  const int y = (kH - static_cast<int>(rows.size())) / 2;
+  const int tall = static_cast<int>(rows.size() + (legs.empty() ? 0 : legs.size() - 1));
+  const int y = (kH - tall) / 2;
   l.stamp(x, y, rows);
+  if (!legs.empty()) l.stamp(x, y + static_cast<int>(rows.size()) - 1, legs);
   l.swap(steel, c.scales);
   l.swap(gold, c.crest);
   l.swap(bone, c.belly);
@@ -92,9 +89,9 @@ void speckle(Layer& l, Ramp scales, Rgba star, std::uint32_t seed) {
 
 std::vector<Image> dragon_sheet(const DragonColours& c, bool tendril) {
   std::vector<Image> out;
-  const Grid pieces[] = {kDragonHead, kDragonBody, kDragonTail, kDragonLegs};
+  const Grid pieces[] = {kDragonHead, kDragonBody, kDragonTail, kDragonBody};
   for (int f = 0; f < 4; ++f) {
-    Layer l = dragon_layer(pieces[f], c);
+    Layer l = dragon_layer(pieces[f], c, f == 3 ? Grid(kDragonLegs) : Grid());
     speckle(l, c.scales, c.star, 90u + static_cast<std::uint32_t>(f));
     out.push_back(render(l));
   }

@@ -54,6 +54,7 @@
 #include "weapons/fired/chain_staff.h"
 #include "weapons/fired/ground_zones.h"
 #include "weapons/fired/healing_strikes.h"
+#include "weapons/fired/ricochets.h"
 #include "weapons/persistent/orbiters.h"
 #include "weapons/persistent/chasers.h"
 #include "weapons/persistent/crystal_auras.h"

@@ -44,9 +44,10 @@ constexpr const char* kDagger[] = {
 
 // An aspen stake: pale peeled wood, a darker bark ring, and a freshly whittled point.
 constexpr const char* kStake[] = {
-    ".WWwwwwwwwwbb...",
-    "WwwWwwwwwwwwbbb+",
-    ".WWWWWWWWWWbb...",
+    ".WWwwwwwwwwwbbb....",
+    "WwWwwwwwwwwwwbbbb..",
+    "WwwwWwwwwwwwwbbbbb+",
+    ".WWWWWWWWWWWWbbB...",
 };
 
 // The Torch's fireball, mask only: a round flame.
@@ -63,7 +64,7 @@ void paint_aimed_shots(SpriteSet& out) {
   out.put(spr::s_dmg_area_10_0, make_sprite({stamped(20, 7, kArrow)}, Origin{10, 3.5}));
   out.put(spr::s_dmg_area_44_0, make_sprite({stamped(13, 13, kShuriken)}, Origin{6.5, 6.5}, plat::MaskKind::Ellipse));
   out.put(spr::s_dmg_area_27_0, make_sprite({stamped(18, 7, kDagger)}, Origin{9, 3.5}));
-  out.put(spr::s_dmg_area_61_0, make_sprite({stamped(18, 5, kStake)}, Origin{9, 2.5}));
+  out.put(spr::s_dmg_area_61_0, make_sprite({stamped(21, 6, kStake)}, Origin{10.5, 3}));
   out.put(spr::s_dmg_area_87_0, make_sprite({torch_fire()}, Origin{6, 6}, plat::MaskKind::Ellipse));
 }
 

@@ -57,13 +57,15 @@ constexpr const char* kSkull[] = {
 // ---- the Friendly glowworm: a plump green grub with lamps along its back --------------------
 Image glowworm() {
   Layer l(17, 10);
-  for (int k = 0; k < 3; ++k) l.ellipse(3 + 3.4 * k, 5.5 - (k == 1), 2.1, 2.3, Ink::mat(toxic));
-  for (int x : {5, 8}) l.line(x, 4, x, 7, Ink::mat(toxic, 2));  // the folds between segments
-  l.ellipse(12.5, 4.5, 2.6, 2.6, Ink::mat(moss));
-  for (int k = 0; k < 3; ++k) l.put(2 + 3 * k + (k > 0), 4 - (k == 1), Ink::fixed(kEyeYellow));
+  for (int k = 1; k < 3; ++k) l.ellipse(3 + 3.4 * k, 5.5 - (k == 1), 2.1, 2.3, Ink::mat(moss));
+  l.ellipse(3, 5.5, 2.1, 2.3, Ink::fixed(kEyeGreen));  // the glowing tail
+  l.put(2, 5, Ink::fixed(kWhite));
+  l.put(3, 4, Ink::fixed(kWhite));
+  for (int x : {5, 8}) l.line(x, 4, x, 7, Ink::mat(moss, 2));  // the folds between segments
+  l.ellipse(12.5, 4.5, 2.6, 2.6, Ink::mat(toxic));
   l.put(13, 4, Ink::fixed(kBlack));
-  l.line(12, 2, 11, 0, Ink::mat(moss, 1));
-  l.line(14, 2, 15, 0, Ink::mat(moss, 1));
+  l.line(12, 2, 11, 0, Ink::mat(toxic, 1));
+  l.line(14, 2, 15, 0, Ink::mat(toxic, 1));
   return render(l);
 }
 

@@ -47,6 +47,9 @@ void paint_weapons(SpriteSet& out) {
   paint_spirals_rockets(out);
   paint_splitting_shots(out);
   paint_serpents(out);
+  paint_lobbed_throws(out);
+  paint_edge_flyers(out);
+  paint_falling(out);
 }
 
 }  // namespace art

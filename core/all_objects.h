@@ -48,6 +48,7 @@
 #include "weapons/placeholders.h"
 #include "weapons/fired/spirals_rockets.h"
 #include "weapons/fired/splitting_shots.h"
+#include "weapons/fired/lobbed_throws.h"
 #include "weapons/fired/staff_bolts.h"
 #include "weapons/fired/aimed_shots.h"
 #include "weapons/fired/strikes.h"

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "bench/battle_room.h"
 #include "bench/bench.h"
 #include "bench/weapon_stage.h"
@@ -205,7 +207,7 @@ double swarm_frame_ms(const std::string& dir, int& ghosts) {
 }  // namespace
 
 int main() {
-  const auto dir = std::filesystem::temp_directory_path() / "grimvale_bench_scale";
+  const auto dir = std::filesystem::temp_directory_path() / ("grimvale_bench_scale-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   struct Case {
     int n;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "bench/battle_room.h"
 #include "bench/weapon_stage.h"
 #include "core/game.h"
@@ -141,7 +143,9 @@ int main(int argc, char** argv) {
       return usage();
   }
   std::filesystem::create_directories(dir);
-  const auto scratch = std::filesystem::temp_directory_path() / "grimvale_weapon_sheet";
+  // A folder of this run's own: two sheets drawn at once (two builds tested side by side) must
+  // not remove each other's save files.
+  const auto scratch = std::filesystem::temp_directory_path() / ("grimvale_weapon_sheet-" + std::to_string(::getpid()));
   std::filesystem::create_directories(scratch);
 
   std::vector<int> rows;

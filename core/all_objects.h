@@ -56,6 +56,7 @@
 #include "weapons/fired/ground_zones.h"
 #include "weapons/fired/healing_strikes.h"
 #include "weapons/fired/ricochets.h"
+#include "weapons/fired/bouncing_falls.h"
 #include "weapons/persistent/orbiters.h"
 #include "weapons/persistent/chasers.h"
 #include "weapons/persistent/crystal_auras.h"

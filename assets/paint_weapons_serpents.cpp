@@ -6,6 +6,8 @@
 #include "assets/painters.h"
 #include "assets/rig.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 namespace art {
@@ -99,12 +101,145 @@ std::vector<Image> dragon_sheet(const DragonColours& c, bool tendril) {
   return out;
 }
 
+// ---- the glow serpents: never drawn, their round masks hit; painted as what their light shows --
+Image glow_mask(Ramp petal, Rgba heart) {
+  Layer l(15, 15);
+  for (int k = 0; k < 5; ++k) {
+    const double a = k * 2 * 3.14159265358979 / 5;
+    l.ellipse(7.5 + 3.6 * std::sin(a), 7.5 - 3.6 * std::cos(a), 2.6, 2.6, Ink::mat(petal));
+  }
+  l.ellipse(7.5, 7.5, 2, 2, Ink::fixed(heart));
+  return render(l);
+}
+
+// ---- the Artist's brush: an upright brush, its bristles wet; its tails are strokes of paint --
+constexpr const char* kBrush[] = {
+    "..ww..",
+    "..ww..",
+    "..wW..",
+    "..ww..",
+    "..wW..",
+    "..ww..",
+    "..wW..",
+    "..ww..",
+    ".ssss.",
+    ".sSss.",
+    ".yyyy.",
+    "yyyyyy",
+    "yyyyyy",
+    "yyyyYy",
+    ".rrrr.",
+    ".rrrR.",
+    "..rr..",
+};
+constexpr Ramp kPaints[4] = {blood, frost, gold, moss};
+Image stroke(int f) {
+  Layer l(19, 11);
+  l.ellipse(9.5, 5, 8.4, 3.6, Ink::mat(kPaints[f]));
+  l.ellipse(14.5, 6.5, 3, 3, Ink::mat(kPaints[f]));   // the blob where the stroke began
+  l.line(3, 3, 14, 3, Ink::mat(kPaints[f], -1));      // the wet shine along the stroke
+  l.line(15, 8, 15, 10, Ink::mat(kPaints[f], 1));     // a drip
+  return render(l);
+}
+
+// ---- the Old seine's goldfish: a head with a big eye, a scaled body and a fan of a tail --------
+constexpr const char* kFishHead[] = {
+    "...eeee...",
+    "..eeeeeee.",
+    ".eee+@eeee",
+    "eeeeeeeeer",
+    "eeeeeeeeee",
+    ".eyeeeeee.",
+    "..eeeeee..",
+    "...eee....",
+};
+constexpr const char* kFishBody[] = {
+    "...e.e....",
+    "..eeeeeee.",
+    ".eeEeeEee.",
+    "eeeeEeeEee",
+    "eeEeeEeeee",
+    ".eeyyyyye.",
+    "..yyyyyy..",
+    "...E.E....",
+};
+constexpr const char* kFishTail[] = {
+    "yy........",
+    "yeyy......",
+    ".yeeyy.eee",
+    "..eeeeeeee",
+    "..eeeeeeee",
+    ".yeeyy.eee",
+    "yeyy......",
+    "yy........",
+};
+
+// ---- the Bait bucket's worms: a blunt pink head, ringed pieces, a tapering tail, a pale band --
+constexpr const char* kWormHead[] = {
+    "..mmmmm..",
+    ".mmmmmmmm",
+    "mmmMmm@mm",
+    "mmmMmmmmm",
+    ".MmMmmmm.",
+    "..MMMMm..",
+};
+constexpr const char* kWormBody[] = {
+    "..mmmmm..",
+    ".mmMmmMm.",
+    "mmmMmmMmm",
+    "mmmMmmMmm",
+    ".mmMmmMm.",
+    "..MMMMM..",
+};
+constexpr const char* kWormTail[] = {
+    ".....mmmm",
+    "..mmmmMmm",
+    "mmmmmmMmm",
+    ".MMMMMMM.",
+};
+constexpr const char* kWormBand[] = {
+    "..fffff..",
+    ".ffFffFf.",
+    "fffFffFff",
+    "fffFffFff",
+    ".ffFffFf.",
+    "..FFFFF..",
+};
+
+// Frames of one size, each template centred on it.
+std::vector<Image> centred(int w, int h, std::initializer_list<Grid> pieces) {
+  std::vector<Image> out;
+  for (Grid g : pieces) {
+    Layer l(w, h);
+    l.stamp((w - static_cast<int>(std::string_view(g[0]).size())) / 2, (h - static_cast<int>(g.size())) / 2, g);
+    out.push_back(render(l));
+  }
+  return out;
+}
+
 }  // namespace
 
 void paint_serpents(SpriteSet& out) {
   // Star Dragon: sky-blue scales strewn with stars, a golden crest
   const std::vector<Image> star = dragon_sheet({frost, gold, bone, kWhite}, false);
   out.put(spr::s_dmg_area_90_0, make_sprite(star, Origin{kW / 2.0, kH / 2.0}, plat::MaskKind::Rectangle, true));
+
+  const Image sakura = glow_mask(mauve, kEyeYellow);
+  out.put(spr::s_dmg_area_91_0, make_sprite({sakura}, Origin::centre(sakura), plat::MaskKind::Ellipse));
+  const Image apofiz = glow_mask(cloak, kEyeViolet);
+  out.put(spr::s_dmg_area_101_0, make_sprite({apofiz}, Origin::centre(apofiz), plat::MaskKind::Ellipse));
+
+  Layer brush(8, 19);
+  brush.stamp(1, 1, kBrush);
+  const Image brush_img = render(brush);
+  out.put(spr::s_dmg_area_93_0, make_sprite({brush_img}, Origin::centre(brush_img)));
+  const std::vector<Image> strokes = each_frame(4, stroke);
+  out.put(spr::s_dmg_area_93_1, make_sprite(strokes, Origin::centre(strokes[0]), plat::MaskKind::Ellipse));
+
+  const std::vector<Image> fish = centred(12, 10, {kFishHead, kFishBody, kFishTail});
+  out.put(spr::s_dmg_area_94_0, make_sprite(fish, Origin{6, 5}, plat::MaskKind::Ellipse, true));
+  const std::vector<Image> worm = centred(11, 8, {kWormHead, kWormBody, kWormTail, kWormBand});
+  out.put(spr::s_dmg_area_111_0, make_sprite(worm, Origin{5.5, 4}, plat::MaskKind::Rectangle, true));
 }
 
 }  // namespace art

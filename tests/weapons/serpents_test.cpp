@@ -75,29 +75,55 @@ struct Serpents : ::testing::Test {
     battle.row(row).run_state = kWeaponAvailable;
     return battle.fire<T>(row);
   }
+  // Every serpent of the head's type and all their segments.
+  void remove_all(Serpent& head) {
+    std::vector<Serpent*> heads;
+    g.rt.each(head.object_index, [&](plat::Instance& h) { heads.push_back(static_cast<Serpent*>(&h)); });
+    for (Serpent* h : heads) {
+      for (int i = 1; i < h->body().size(); ++i)
+        if (plat::Instance* s = g.rt.find(h->body()[i].part)) g.rt.remove(*s);
+      g.rt.remove(*h);
+    }
+  }
   template <class Seg>
   int segments() {
     return static_cast<int>(battle.live<Seg>().size());
   }
 };
 
-TEST_F(Serpents, TheBodyUnrollsOneSegmentPerRunningStepWithTaperedLinks) {
+TEST_F(Serpents, EachBodyUnrollsOneSegmentPerRunningStepWithTaperedLinksScalesAndFrames) {
   struct Case {
+    int row;
+    plat::TypeId segment;
     int count;
     double ratio;
     int entries;
+    double s, t, u;  // a link is s (1 - t i / L) at scale 1 - u i / L
+    BodyFrames frames;
+    double reach;    // head to tail, 0: not checked
+  };
+  const Case cases[] = {
+      {90, obj::o_dmg_area_90_1, 1, 1, 6, 6.8, 0.5, 0.5, BodyFrames::marked, 25.5},
+      {90, obj::o_dmg_area_90_1, 1, 1.5, 6, 6.8 * 1.5, 0.5, 0.5, BodyFrames::marked, 25.5 * 1.5},
+      {90, obj::o_dmg_area_90_1, 2, 1, 12, 6.8, 0.5, 0.5, BodyFrames::marked, 0},
+      {91, obj::o_dmg_area_91_1, 1, 1, 10, 6.8, 0.15, 0.15, BodyFrames::unset, 56.61},
+      {91, obj::o_dmg_area_91_1, 2, 1, 20, 6.8, 0.15, 0.15, BodyFrames::unset, 0},
+      {101, obj::o_dmg_area_101_1, 1, 1.5, 10, 6.8 * 1.5, 0.15, 0.15, BodyFrames::unset, 56.61 * 1.5},
+      {94, obj::o_dmg_area_94_1, 3, 1, 4, 12, 1, 0.5, BodyFrames::tail, 18},
+      {111, obj::o_dmg_area_111_1, 1, 2, 7, 5.2 * 2, 0, 0, BodyFrames::marked, 6 * 5.2 * 2},
   };
   battle.target(200, 100);
-  for (const Case c : {Case{1, 1, 6}, Case{1, 1.5, 6}, Case{2, 1, 12}}) {
-    auto& head = one<o_dmg_area_90>(90, c.count, c.ratio);
+  for (const Case& c : cases) {
+    own(c.row, c.count, c.ratio);
+    battle.row(c.row).run_state = kWeaponAvailable;
+    auto& head = static_cast<Serpent&>(battle.fire(c.row));
     for (int f = 1; f < c.entries; ++f) {
       battle.frames(1);
-      EXPECT_EQ(head.body().size(), f + 1) << "count " << c.count << ", frame " << f;
+      EXPECT_EQ(head.body().size(), f + 1) << "row " << c.row << ", frame " << f;
     }
     battle.frames(3);
     const SegmentBody& b = head.body();
-    ASSERT_EQ(b.size(), c.entries);
-    EXPECT_EQ(segments<o_dmg_area_90_1>(), c.entries - 1);
+    ASSERT_EQ(b.size(), c.entries) << "row " << c.row;
     // Each entry is placed from where its predecessor stood before this step (the tail goes
     // first), entry 1 from the head's new place.
     std::vector<BodyEntry> before;
@@ -107,20 +133,50 @@ TEST_F(Serpents, TheBodyUnrollsOneSegmentPerRunningStepWithTaperedLinks) {
     for (int i = 1; i < b.size(); ++i) {
       const BodyEntry& p = i == 1 ? b[0] : before[static_cast<std::size_t>(i - 1)];
       const double link = plat::point_distance(b[i].x, b[i].y, p.x, p.y);
-      EXPECT_NEAR(link, 6.8 * c.ratio * (1 - 0.5 * i / c.entries), 1e-6) << "count " << c.count << ", link " << i;
+      const double along = static_cast<double>(i) / c.entries;
+      EXPECT_NEAR(link, c.s * (1 - c.t * along), 1e-6) << "row " << c.row << ", link " << i;
       reach += link;
-      auto* seg = g.rt.find<o_dmg_area_90_1>(b[i].part);
+      auto* seg = static_cast<SerpentSegment*>(g.rt.find(b[i].part));
       ASSERT_NE(seg, nullptr);
+      EXPECT_EQ(seg->object_index, c.segment);
       EXPECT_EQ(seg->x, b[i].x);
-      EXPECT_EQ(seg->image_index, segment_frame(BodyFrames::marked, i, c.entries));
-      EXPECT_NEAR(std::abs(seg->image_xscale), 1 - 0.5 * i / c.entries, 1e-9);
+      if (c.frames != BodyFrames::unset) {
+        EXPECT_EQ(seg->image_index, segment_frame(c.frames, i, c.entries));
+      }
+      EXPECT_NEAR(std::abs(seg->image_xscale), 1 - c.u * along, 1e-9) << "row " << c.row << ", segment " << i;
       EXPECT_EQ(seg->_dmg, head._dmg);
     }
-    if (c.count == 1) {
-      EXPECT_NEAR(reach, 25.5 * c.ratio, 1e-6);
+    if (c.reach > 0) {
+      EXPECT_NEAR(reach, c.reach, 0.01) << "row " << c.row;
     }
-    for (auto* s : battle.live<o_dmg_area_90_1>()) g.rt.remove(*s);
-    g.rt.remove(head);
+    remove_all(head);
+  }
+}
+
+TEST_F(Serpents, TheBrushsTwoTailsLieRigidlyEitherSideOfItsHeadWhateverItsHeading) {
+  g.buff[buff_scale] = 1.5;
+  battle.target(200, 100);
+  auto& brush = one<o_dmg_area_93>(93, 1, 1.25);
+  brush._speed_base_max = 0;  // standing, so each tail settles exactly (a tail drags while the head runs)
+  battle.frames(12);
+  for (const double heading : {0.0, 135.0, 250.0}) {
+    brush.direction = heading;
+    battle.frames(2);
+    for (int tail = 0; tail < 2; ++tail) {
+      const SegmentBody& b = brush.body(tail);
+      ASSERT_EQ(b.size(), 7);
+      const double side = tail == 0 ? 1 : -1;
+      for (int i = 1; i < 7; ++i) {
+        EXPECT_NEAR(b[i].y, brush.y, 1e-9) << "tail " << tail << ", segment " << i;
+        EXPECT_GT(side * (b[i].x - b[i - 1].x), 0);
+        const plat::Instance* seg = g.rt.find(b[i].part);
+        EXPECT_EQ(seg->image_angle, tail == 0 ? 180 : 0);
+        EXPECT_EQ(seg->depth, -10000002);
+      }
+      EXPECT_NEAR(std::abs(b[6].x - brush.x), 19.8 * 1.5 / 1.25, 1e-6);
+      EXPECT_NEAR(g.rt.find(b[6].part)->image_xscale, 1.5 * 0.5 * (1 - 0.9 * 6 / 7), 1e-9);
+    }
+    EXPECT_EQ(brush.image_angle, 0);
   }
 }
 
@@ -180,21 +236,47 @@ TEST_F(Serpents, ARefusedHeadLeavesNoSegmentAndALiveOneGrowsWithTheCount) {
   EXPECT_EQ(segments<o_dmg_area_90_1>(), 11);
 }
 
-TEST_F(Serpents, EveryPartCutsALightHoleOfItsOwnWidth) {
+TEST_F(Serpents, EveryPartOfTheLitSerpentsCutsALightHoleOfItsOwnWidthAndTheOthersNone) {
   g.buff[buff_scale] = 1.5;
   battle.target(200, 100);
-  auto& head = one<o_dmg_area_90>(90, 1);
-  battle.frames(8);
-  LightHoles holes;
-  light_holes(g, holes);
-  const SegmentBody& b = head.body();
-  for (int i = 0; i < b.size(); ++i) {
-    const plat::Instance* part = g.rt.find(b[i].part);
-    bool found = false;
-    for (const LightHole& h : holes)
-      if (h.x == part->x && h.y == part->y && std::abs(h.diameter - 32 * std::abs(part->image_xscale)) < 1e-9)
-        found = true;
-    EXPECT_TRUE(found) << "part " << i;
+  for (const int row : {90, 91, 101, 94, 93, 111}) {
+    auto& head = static_cast<Serpent&>(battle.fire(row));
+    battle.frames(12);
+    LightHoles holes;
+    light_holes(g, holes);
+    const bool lit = row != 93 && row != 111;
+    const SegmentBody& b = head.body();
+    ASSERT_GT(b.size(), 3);
+    for (int i = 0; i < b.size(); ++i) {
+      const plat::Instance* part = g.rt.find(b[i].part);
+      bool found = false;
+      for (const LightHole& h : holes)
+        if (h.x == part->x && h.y == part->y && std::abs(h.diameter - 32 * std::abs(part->image_xscale)) < 1e-9)
+          found = true;
+      EXPECT_EQ(found, lit) << "row " << row << ", part " << i;
+    }
+    remove_all(head);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Serpents, TheGoldfishAndTheWormsKeepSetsOfHeadsEachWithItsOwnFixedBody) {
+  struct Case {
+    int row, count, heads, entries;
+  };
+  battle.target(200, 100);
+  for (const Case c : {Case{94, 3, 3, 4}, Case{111, 2, 4, 7}, Case{91, 2, 1, 20}}) {
+    own(c.row, c.count);
+    battle.frames(150);
+    battle.row(c.row).run_state = kWeaponAvailable;
+    std::vector<Serpent*> heads;
+    g.rt.each(battle.row(c.row).area_object, [&](plat::Instance& h) { heads.push_back(static_cast<Serpent*>(&h)); });
+    EXPECT_EQ(static_cast<int>(heads.size()), c.heads) << "row " << c.row << ", count " << c.count;
+    for (Serpent* h : heads) EXPECT_EQ(h->body().size(), c.entries) << "row " << c.row;
+    if (!heads.empty()) remove_all(*heads.front());
   }
 }
 

@@ -38,12 +38,13 @@ enum class Facing {
 // angle and one opposite.
 enum class Tails { one, two };
 
-// How its parts show: a glow (diameter x |horizontal scale|), a trail, the sprite or only the
-// glow.
+// How its parts show: a glow (diameter x |horizontal scale|), on the segments too or on the
+// head alone, a trail, the sprite or only the glow.
 struct Look {
   Glow glow;
   Trail trail;
   bool sprite;
+  bool segment_glow = true;
 };
 
 // The particles shed per step at random body entries, offset by up to 8 x size: n per the weapon
@@ -69,6 +70,7 @@ struct SerpentRow {
   plat::TypeId type;
   plat::TypeId segment;
   plat::SpriteId sprite;
+  plat::SpriteId segment_sprite;
   PersistentWeapon persistent;
   Measure entries;
   Measure spacing;
@@ -93,15 +95,43 @@ constexpr PersistentWeapon serpent(int row, double base, Cap cap = Cap::one) {
 }
 
 // One weapon a row, over four lines:
-//   type, segment type, sprite, {row, base damage, cap},
+//   type, segment type, sprite, segment sprite, {row, base damage, cap},
 //   entries {n, per}, spacing s {n, per}, spacing taper t, scale taper u, bend divisor k, bend cap,
 //   tails, segment kind, frames, segment depth (0: the head's), facing, wiggle, tendrils,
-//   look {glow {diameter x |s|, colour, alpha}, trail, sprite drawn}, particles {type, n, second}, enemy shots, light
+//   look {glow {diameter x |s|, colour, alpha}, trail, sprite drawn, glow on the segments},
+//   particles {type, n, second}, enemy shots, light
 constexpr std::array kSerpents = {
-    SerpentRow{obj::o_dmg_area_90, obj::o_dmg_area_90_1, spr::s_dmg_area_90_0, serpent(90, 500),  // Star Dragon
+    SerpentRow{obj::o_dmg_area_90, obj::o_dmg_area_90_1, spr::s_dmg_area_90_0, spr::s_dmg_area_90_0,  // Star Dragon
+               serpent(90, 500),
                {6, Per::count}, {1.7, Per::speed_ratio}, 0.5, 0.5, 3, kBendCap,
                Tails::one, SegmentKind::mirroring, BodyFrames::marked, 0, Facing::upright, true, false,
                {{48, tint::yellow, 0.2}, kTrail, true}, {pt::pt_dragon_0, {1, Per::count}}, Shots::blocked, kHole},
+    SerpentRow{obj::o_dmg_area_91, obj::o_dmg_area_91_1, spr::s_dmg_area_91_0, spr::s_dmg_area_91_0,  // Sakura
+               serpent(91, 250),
+               {10, Per::count}, {1.7, Per::speed_ratio}, 0.15, 0.15, 3, kBendCap,
+               Tails::one, SegmentKind::plain, BodyFrames::unset, 0, Facing::turned, false, false,
+               {{48, tint::magenta, 0.2}, kNoTrail, false}, {pt::pt_sakura_0, {3, Per::count}}, Shots::blocked, kHole},
+    SerpentRow{obj::o_dmg_area_101, obj::o_dmg_area_101_1, spr::s_dmg_area_101_0, spr::s_dmg_area_101_0,  // Apofiz
+               serpent(101, 300),
+               {10, Per::count}, {1.7, Per::speed_ratio}, 0.15, 0.15, 3, kBendCap,
+               Tails::one, SegmentKind::plain, BodyFrames::unset, 0, Facing::turned, false, false,
+               {{48, plat::c_black, 1}, kNoTrail, false}, {pt::pt_death_0, {2, Per::count}, pt::pt_lifepower_1},
+               Shots::blocked, kHole},
+    SerpentRow{obj::o_dmg_area_93, obj::o_dmg_area_93_1, spr::s_dmg_area_93_0, spr::s_dmg_area_93_1,  // Artist's brush
+               serpent(93, 100),
+               {7, Per::count}, {6, Per::size_ratio}, 0.9, 0.9, 2, 25,
+               Tails::two, SegmentKind::plain, BodyFrames::unset, -10000002, Facing::fixed, false, false,
+               {{32, plat::c_white, 0.1}, kTrail, true, false}, {}, Shots::blocked, kDark},
+    SerpentRow{obj::o_dmg_area_94, obj::o_dmg_area_94_1, spr::s_dmg_area_94_0, spr::s_dmg_area_94_0,  // Old seine
+               serpent(94, 400, Cap::weapon_count),
+               {4, Per::one}, {12, Per::size}, 1, 0.5, 3, 25,
+               Tails::one, SegmentKind::plain, BodyFrames::tail, 0, Facing::turned, false, false,
+               {{48, tint::yellow, 0.2}, kTrail, true}, {pt::pt_goldfish_0, {1, Per::size}}, Shots::blocked, kHole},
+    SerpentRow{obj::o_dmg_area_111, obj::o_dmg_area_111_1, spr::s_dmg_area_111_0, spr::s_dmg_area_111_0,  // Bait bucket
+               serpent(111, 350, Cap::twice),
+               {7, Per::one}, {1.3, Per::speed_ratio}, 0, 0, 2, kBendCap,
+               Tails::one, SegmentKind::mirroring, BodyFrames::marked, 0, Facing::upright, true, false,
+               {{}, kTrail, true}, {}, Shots::pass, kDark},
 };
 
 const SerpentRow& row_of(plat::TypeId type) { return family_row(std::span<const SerpentRow>(kSerpents), type); }
@@ -232,14 +262,15 @@ void Serpent::draw(Game& g) {
 void SerpentSegment::create(Game& g) {
   BodySegment::create(g);
   const SerpentRow& r = *(row_ = &segment_row_of(object_index));
-  sprite_index = r.sprite;
-  image_index = 1;
+  sprite_index = r.segment_sprite;
+  // a head that writes no frame leaves each segment the still frame it was born with
+  image_index = r.frames == BodyFrames::unset ? static_cast<double>(g.rt.random.irandom(99)) : 1;
   set_kind(r.kind);
 }
 
 void SerpentSegment::draw(Game& g) {
   const Look& look = row_->look;
-  draw_glow(g, x, y, look.glow, std::abs(image_xscale));
+  if (look.segment_glow) draw_glow(g, x, y, look.glow, std::abs(image_xscale));
   if (look.trail.n > 0) scr_move_draw_trace(g, *this, look.trail.n, look.trail.a);
   if (look.sprite) draw_self();
 }

@@ -82,3 +82,13 @@ class TendrilPiece : public BodySegment {
 
 struct o_dmg_area_90 final : Member<Serpent, obj::o_dmg_area_90> {};          // Star Dragon
 struct o_dmg_area_90_1 final : Member<SerpentSegment, obj::o_dmg_area_90_1> {};
+struct o_dmg_area_91 final : Member<Serpent, obj::o_dmg_area_91> {};          // Sakura
+struct o_dmg_area_91_1 final : Member<SerpentSegment, obj::o_dmg_area_91_1> {};
+struct o_dmg_area_101 final : Member<Serpent, obj::o_dmg_area_101> {};        // Apofiz
+struct o_dmg_area_101_1 final : Member<SerpentSegment, obj::o_dmg_area_101_1> {};
+struct o_dmg_area_93 final : Member<Serpent, obj::o_dmg_area_93> {};          // Artist's brush
+struct o_dmg_area_93_1 final : Member<SerpentSegment, obj::o_dmg_area_93_1> {};
+struct o_dmg_area_94 final : Member<Serpent, obj::o_dmg_area_94> {};          // Old seine
+struct o_dmg_area_94_1 final : Member<SerpentSegment, obj::o_dmg_area_94_1> {};
+struct o_dmg_area_111 final : Member<Serpent, obj::o_dmg_area_111> {};        // Bait bucket
+struct o_dmg_area_111_1 final : Member<SerpentSegment, obj::o_dmg_area_111_1> {};

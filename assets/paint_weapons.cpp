@@ -29,6 +29,9 @@ constexpr const char* kCross[] = {
 
 void paint_weapons(SpriteSet& out) {
   paint_staff_bolts(out);
+  paint_spirals_rockets(out);
+  paint_splitting_shots(out);
+  paint_novas(out);
 
   Layer cross(11, 14);
   cross.stamp(1, 1, kCross);
@@ -44,8 +47,6 @@ void paint_weapons(SpriteSet& out) {
   paint_ricochets(out);
   paint_bouncing_falls(out);
   paint_swirling_blades(out);
-  paint_spirals_rockets(out);
-  paint_splitting_shots(out);
   paint_serpents(out);
   paint_lobbed_throws(out);
   paint_edge_flyers(out);

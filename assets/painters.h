@@ -12,6 +12,9 @@ void paint_npcs(SpriteSet& out);
 void paint_effects(SpriteSet& out);
 void paint_weapons(SpriteSet& out);  // and the weapon families' painters below
 void paint_staff_bolts(SpriteSet& out);
+void paint_spirals_rockets(SpriteSet& out);
+void paint_splitting_shots(SpriteSet& out);
+void paint_novas(SpriteSet& out);
 void paint_aimed_shots(SpriteSet& out);
 void paint_strikes(SpriteSet& out);
 void paint_ground_zones(SpriteSet& out);
@@ -22,8 +25,6 @@ void paint_healing_strikes(SpriteSet& out);
 void paint_ricochets(SpriteSet& out);
 void paint_bouncing_falls(SpriteSet& out);
 void paint_swirling_blades(SpriteSet& out);
-void paint_spirals_rockets(SpriteSet& out);
-void paint_splitting_shots(SpriteSet& out);
 void paint_serpents(SpriteSet& out);
 void paint_lobbed_throws(SpriteSet& out);
 void paint_edge_flyers(SpriteSet& out);

@@ -49,6 +49,7 @@
 #include "weapons/fired/novas.h"
 #include "weapons/fired/spirals_rockets.h"
 #include "weapons/fired/splitting_shots.h"
+#include "weapons/fired/edge_flyers.h"
 #include "weapons/fired/lobbed_throws.h"
 #include "weapons/fired/staff_bolts.h"
 #include "weapons/fired/aimed_shots.h"

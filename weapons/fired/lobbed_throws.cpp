@@ -63,6 +63,11 @@ double sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 }  // namespace
 
+void fall_and_spin(plat::Instance& self) {
+  self.set_vspeed(self.vspeed() + kGravity);
+  self.image_angle += kSpinDeg * sign(self.hspeed());
+}
+
 WeaponFacts LobbedThrow::facts(plat::TypeId kind) {
   return row_facts(std::span<const LobbedThrowRow>(kLobbedThrows), kind);
 }
@@ -96,8 +101,7 @@ void LobbedThrow::fly(Game& g) {
   if (r.sparkle.type >= 0) burst_in_box(g, kParticlesAbove, *this, r.sparkle.type, r.sparkle.n * image_xscale);
   fired_end_test(g, *this, End::life);
   fired_chain_test(g, *this);
-  set_vspeed(vspeed() + kGravity);
-  image_angle += kSpinDeg * sign(hspeed());
+  fall_and_spin(*this);
   scr_dmg_sprite(g, *this, 0, 0);
 }
 

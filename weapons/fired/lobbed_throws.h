@@ -10,6 +10,10 @@
 
 struct LobbedThrowRow;
 
+// The fall and tumble of a tossed or dropped thing, by its own clock: 10 px/s more fall a frame,
+// and a turn of 12 degrees a frame the way it drifts (none while it drifts neither way).
+void fall_and_spin(plat::Instance& self);
+
 class LobbedThrow : public WeaponObject {
  public:
   void create(Game& g) override;

@@ -7,6 +7,7 @@
 #include "core/all_objects.h"
 #include "tests/world/battle_fixture.h"
 #include "weapons/weapon_object.h"
+#include "world/light_holes.h"
 
 namespace test {
 
@@ -64,6 +65,15 @@ struct WeaponBattle : QuietBattle {
       });
     }
     return made;
+  }
+
+  // The light hole the darkness cuts at an instance's position this frame (all 0: none).
+  LightHole light_of(const plat::Instance& i) {
+    LightHoles holes;
+    light_holes(g, holes);
+    for (const LightHole& h : holes)
+      if (h.x == i.x && h.y == i.y) return h;
+    return LightHole{0, 0, 0, 0};
   }
 
   template <class T>

@@ -8,7 +8,6 @@
 #include "platform/canvas.h"
 #include "tests/weapons/battle.h"
 #include "weapons/fired/falling.h"
-#include "world/light_holes.h"
 
 namespace {
 
@@ -157,13 +156,7 @@ TEST_F(FallingThings, TheMeteoriteAndTheStarShineFullyWhileFallingAndFadeAfter) 
   battle.row(18).scale = battle.row(84).scale = 1.5;
   auto& m = battle.fire<o_dmg_area_18>(18);
   auto& star = battle.fire<o_dmg_area_84>(84);
-  auto hole_of = [&](const plat::Instance& i) {
-    LightHoles holes;
-    light_holes(g, holes);
-    for (const LightHole& h : holes)
-      if (h.x == i.x && h.y == i.y) return h;
-    return LightHole{0, 0, 0, 0};
-  };
+  auto hole_of = [&](const plat::Instance& i) { return battle.light_of(i); };
   battle.frames(1);
   EXPECT_DOUBLE_EQ(hole_of(m).diameter, 64 * 1.5);
   EXPECT_DOUBLE_EQ(hole_of(m).strength, 1);

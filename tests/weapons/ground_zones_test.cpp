@@ -112,13 +112,7 @@ TEST_F(GroundZones, TheShadowCloneKeepsThePlayersPoseAndFacingInBlack) {
 TEST_F(GroundZones, TheRingOfFiresLightGrowsWithItsDiscAndFadesWithItsLife) {
   battle.target(battle.hero().x + 40, battle.hero().y);
   auto& ring = static_cast<GroundZone&>(battle.fire(22));
-  auto ring_light = [&] {
-    LightHoles holes;
-    light_holes(g, holes);
-    for (const LightHole& h : holes)
-      if (h.x == ring.x && h.y == ring.y) return h;
-    return LightHole{0, 0, 0, 0};
-  };
+  auto ring_light = [&] { return battle.light_of(ring); };
   battle.frames(15);
   EXPECT_NEAR(ring_light().diameter, 32, 1e-6);
   battle.frames(15 + 82);  // full size; half its life gone (112.5 of 225 frames, nearly)

@@ -223,6 +223,12 @@ void paint_serpents(SpriteSet& out) {
   // Star Dragon: sky-blue scales strewn with stars, a golden crest
   const std::vector<Image> star = dragon_sheet({frost, gold, bone, kWhite}, false);
   out.put(spr::s_dmg_area_90_0, make_sprite(star, Origin{kW / 2.0, kH / 2.0}, plat::MaskKind::Rectangle, true));
+  // Tatsu: crimson scales, a golden mane and whiskers
+  const std::vector<Image> tatsu = dragon_sheet({blood, gold, bone, kClear}, true);
+  out.put(spr::s_dmg_area_40_0, make_sprite(tatsu, Origin{kW / 2.0, kH / 2.0}, plat::MaskKind::Rectangle, true));
+  // Space wyvern: violet scales under white stars, a ghostly crest
+  const std::vector<Image> wyvern = dragon_sheet({arcane, spirit, frost, kWhite}, true);
+  out.put(spr::s_dmg_area_89_0, make_sprite(wyvern, Origin{kW / 2.0, kH / 2.0}, plat::MaskKind::Rectangle, true));
 
   const Image sakura = glow_mask(mauve, kEyeYellow);
   out.put(spr::s_dmg_area_91_0, make_sprite({sakura}, Origin::centre(sakura), plat::MaskKind::Ellipse));

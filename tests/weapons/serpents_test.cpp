@@ -111,6 +111,8 @@ TEST_F(Serpents, EachBodyUnrollsOneSegmentPerRunningStepWithTaperedLinksScalesAn
       {101, obj::o_dmg_area_101_1, 1, 1.5, 10, 6.8 * 1.5, 0.15, 0.15, BodyFrames::unset, 56.61 * 1.5},
       {94, obj::o_dmg_area_94_1, 3, 1, 4, 12, 1, 0.5, BodyFrames::tail, 18},
       {111, obj::o_dmg_area_111_1, 1, 2, 7, 5.2 * 2, 0, 0, BodyFrames::marked, 6 * 5.2 * 2},
+      {40, obj::o_dmg_area_40_1, 1, 1, 8, 5.2, 0.5, 0.5, BodyFrames::marked, 0},
+      {89, obj::o_dmg_area_89_1, 1, 1.5, 10, 5.2 * 1.5, 0.5, 0.5, BodyFrames::marked, 0},
   };
   battle.target(200, 100);
   for (const Case& c : cases) {
@@ -277,6 +279,55 @@ TEST_F(Serpents, TheGoldfishAndTheWormsKeepSetsOfHeadsEachWithItsOwnFixedBody) {
     EXPECT_EQ(static_cast<int>(heads.size()), c.heads) << "row " << c.row << ", count " << c.count;
     for (Serpent* h : heads) EXPECT_EQ(h->body().size(), c.entries) << "row " << c.row;
     if (!heads.empty()) remove_all(*heads.front());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Serpents, ADragonsTwoTendrilsTaperBehindRootsSplayedAgainstItsMirror) {
+  g.buff[buff_scale] = 1.5;
+  battle.target(200, 100);
+  auto& tatsu = one<o_dmg_area_40>(40, 1);
+  battle.frames(12);
+  battle.fire<o_dmg_area_40>(40);  // refused: no third tendril
+  battle.frames(2);
+  EXPECT_EQ(g.rt.count(obj::o_weapon_dragons_most), 2);
+  EXPECT_EQ(g.rt.count(obj::o_weapon_dragons_most_body), 10);
+  auto* first = g.rt.find<o_weapon_dragons_most>(tatsu.tendril(0));
+  auto* second = g.rt.find<o_weapon_dragons_most>(tatsu.tendril(1));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(second->depth, first->depth - 1) << "the second in front";
+
+  // Links and scales, measured as the tail-first placement makes them.
+  const SegmentBody& b = first->body();
+  ASSERT_EQ(b.size(), 6);
+  std::vector<BodyEntry> before;
+  for (int i = 0; i < b.size(); ++i) before.push_back(b[i]);
+  battle.frames(1);
+  double reach = 0;
+  for (int i = 1; i < 6; ++i) {
+    const BodyEntry& p = i == 1 ? b[0] : before[static_cast<std::size_t>(i - 1)];
+    const double link = plat::point_distance(b[i].x, b[i].y, p.x, p.y);
+    EXPECT_NEAR(link, 5 * 1.5 * (1 - i / 6.0), 1e-6) << "link " << i;
+    reach += link;
+    const plat::Instance* piece = g.rt.find(b[i].part);
+    EXPECT_NEAR(std::abs(piece->image_xscale), 1.5 * (1 - 0.15 * i), 1e-9) << "piece " << i;
+    EXPECT_EQ(piece->image_index, 4);
+  }
+  EXPECT_NEAR(reach, 12.5 * 1.5, 1e-6);
+
+  struct Case {
+    double heading, first, second;
+  };
+  battle.freeze(true);  // the heading then holds but for the wiggle, here at phase 0
+  for (const Case c : {Case{0, 0, 350}, Case{180, 180, 190}}) {
+    tatsu.direction = c.heading;
+    tatsu._move_delta = 0;
+    battle.frames(2);
+    EXPECT_NEAR(plat::wrap_degrees(first->direction), c.first, 1e-9) << "heading " << c.heading;
+    EXPECT_NEAR(plat::wrap_degrees(second->direction), c.second, 1e-9) << "heading " << c.heading;
   }
 }
 

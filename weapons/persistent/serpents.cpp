@@ -1,5 +1,6 @@
 #include "weapons/persistent/serpents.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -63,6 +64,12 @@ constexpr double kBendCap = 125;
 constexpr Trail kTrail{3, 0.4};
 constexpr Trail kNoTrail{0, 0};
 constexpr WeaponLight kHole{32};
+constexpr double kPieceBehind = 1e-4;  // depth per segment, far below one depth step
+constexpr double kTendrilLink = 5;     // px x |size| before the taper
+constexpr int kTendrilPieces = 5;      // per weapon count
+constexpr double kTendrilSplay = 10;   // degrees between the two roots
+constexpr double kTendrilSway = 15;    // degrees at the crest of the wiggle
+constexpr double kTendrilTaper = 0.75; // the tip wears a quarter of the dragon's scale
 
 }  // namespace
 
@@ -132,6 +139,16 @@ constexpr std::array kSerpents = {
                {7, Per::one}, {1.3, Per::speed_ratio}, 0, 0, 2, kBendCap,
                Tails::one, SegmentKind::mirroring, BodyFrames::marked, 0, Facing::upright, true, false,
                {{}, kTrail, true}, {}, Shots::pass, kDark},
+    SerpentRow{obj::o_dmg_area_40, obj::o_dmg_area_40_1, spr::s_dmg_area_40_0, spr::s_dmg_area_40_0,  // Tatsu
+               serpent(40, 500),
+               {8, Per::count}, {1.3, Per::speed_ratio}, 0.5, 0.5, 2, kBendCap,
+               Tails::one, SegmentKind::mirroring, BodyFrames::marked, 0, Facing::upright, true, true,
+               {{32, tint::red, 0.1}, kTrail, true}, {pt::pt_tatsu_0, {1, Per::count}}, Shots::blocked, kHole},
+    SerpentRow{obj::o_dmg_area_89, obj::o_dmg_area_89_1, spr::s_dmg_area_89_0, spr::s_dmg_area_89_0,  // Space wyvern
+               serpent(89, 250),
+               {10, Per::count}, {1.3, Per::speed_ratio}, 0.5, 0.5, 3, kBendCap,
+               Tails::one, SegmentKind::mirroring, BodyFrames::marked, 0, Facing::upright, true, true,
+               {{32, plat::c_white, 0.1}, kTrail, true}, {pt::pt_wyvern_0, {1, Per::count}}, Shots::blocked, kHole},
 };
 
 const SerpentRow& row_of(plat::TypeId type) { return family_row(std::span<const SerpentRow>(kSerpents), type); }
@@ -205,7 +222,29 @@ void Serpent::shed(Game& g, double s) {
   }
 }
 
-void Serpent::place_tendrils(Game&, double) {}
+// The two tendrils: made once, the second in front of the dragon, then turned at every step with
+// the dragon's heading and wiggle phase as they stand before this step's wiggle and steering.
+void Serpent::place_tendrils(Game& g, double) {
+  for (int j = 0; j < 2; ++j) {
+    plat::InstanceId& id = most_[static_cast<std::size_t>(j)];
+    if (id != plat::noone) continue;
+    auto& anchor = g.rt.create<o_weapon_dragons_most>(x, y, depth - j);
+    anchor._body_delta = kTendrilLink;
+    anchor.sprite_index = sprite_index;
+    id = anchor.id;
+  }
+  const double against_mirror = image_yscale < 0 ? 1 : image_yscale > 0 ? -1 : 0;
+  for (int j = 0; j < 2; ++j) {
+    auto* anchor = g.rt.find<o_weapon_dragons_most>(most_[static_cast<std::size_t>(j)]);
+    if (!anchor) continue;
+    anchor->x = x;
+    anchor->y = y;
+    anchor->direction = direction + j * kTendrilSplay * against_mirror + kTendrilSway * plat::dsin(_move_delta);
+    anchor->image_xscale = image_xscale;
+    anchor->image_yscale = image_yscale;
+    anchor->_body_length = kTendrilPieces * weapon_count(g, row_->persistent.row);
+  }
+}
 
 void Serpent::step(Game& g) {
   const SerpentRow& r = *row_;
@@ -226,13 +265,15 @@ void Serpent::step(Game& g) {
     if (g.game_speed != 0 && !truth(_dest)) {
       const BodyLinks links{spacing, r.taper, r.bend_k, r.bend_cap, j == 0 && r.tails == Tails::one ? -180.0 : 180.0 * j};
       b.step(x, y, root, length, links, [&](double sx, double sy) {
-        auto& seg = static_cast<SerpentSegment&>(g.rt.instance_create(sx, sy, depth_of_segments, r.segment));
+        // at the head's depth, each piece a hair behind the one ahead, so the head shows on top
+        const double behind = r.segment_depth != 0 ? 0 : kPieceBehind * b.size();
+        auto& seg = static_cast<SerpentSegment&>(g.rt.instance_create(sx, sy, depth_of_segments + behind, r.segment));
         return seg.id;
       });
     }
     b.dress(g, *this, _dmg, dressing);
   }
-  if (r.tendrils) place_tendrils(g, s);
+  if (r.tendrils && !truth(_dest)) place_tendrils(g, s);
 
   if (r.wiggle) {
     _move_delta += kWiggleRate * g.game_speed;
@@ -273,4 +314,28 @@ void SerpentSegment::draw(Game& g) {
   if (look.segment_glow) draw_glow(g, x, y, look.glow, std::abs(image_xscale));
   if (look.trail.n > 0) scr_move_draw_trace(g, *this, look.trail.n, look.trail.a);
   if (look.sprite) draw_self();
+}
+
+void TendrilAnchor::create(Game&) {
+  image_speed = 0;
+  image_index = 0;
+  image_blend = plat::c_white;
+  body_.start(*this);
+}
+
+void TendrilAnchor::step(Game& g) {
+  if (g.game_speed != 0) {
+    const BodyLinks links{_body_delta * std::abs(image_xscale), 1, 0, kBendCap};
+    body_.step(x, y, direction, _body_length + 1, links, [&](double px, double py) {
+      auto& piece = g.rt.create<o_weapon_dragons_most_body>(px, py, depth);
+      const double f = 1 - kTendrilTaper * body_.size() / std::max(_body_length, 1);
+      piece._image_xscale = image_xscale * f;
+      piece._image_yscale = image_yscale * f;
+      piece.sprite_index = sprite_index;
+      piece.image_index = segment_frame(BodyFrames::tendril, 1, 2);
+      piece.image_blend = image_blend;
+      return piece.id;
+    });
+  }
+  body_.dress(g, *this, 0, {kTendrilTaper, static_cast<double>(std::max(_body_length, 1)), 1, BodyFrames::tendril});
 }

@@ -40,6 +40,21 @@ class Serpent : public PersistentWeaponObject, public SlownessSteering {
   std::array<plat::InstanceId, 2> most_{plat::noone, plat::noone};  // a dragon's tendril anchors
 };
 
+// The serpents' rows make three families, as the sheet and the bench tell them apart: the Star
+// Dragon, the dragons with tendrils, and the glow serpents, the brush, the goldfish and the worms.
+class StarDragon : public Serpent {
+ public:
+  static constexpr const char* kFamily = "serpents";
+};
+class Dragon : public Serpent {
+ public:
+  static constexpr const char* kFamily = "dragons with tendrils";
+};
+class GlowSerpent : public Serpent {
+ public:
+  static constexpr const char* kFamily = "glow serpents, brush, fish and worms";
+};
+
 // A serpent's segment: placed, dressed, armed and hit-tested by its head, drawn as its row says.
 class SerpentSegment : public BodySegment {
  public:
@@ -80,15 +95,21 @@ class TendrilPiece : public BodySegment {
   static WeaponFacts facts(plat::TypeId) { return {}; }
 };
 
-struct o_dmg_area_90 final : Member<Serpent, obj::o_dmg_area_90> {};          // Star Dragon
+struct o_dmg_area_90 final : Member<StarDragon, obj::o_dmg_area_90> {};          // Star Dragon
 struct o_dmg_area_90_1 final : Member<SerpentSegment, obj::o_dmg_area_90_1> {};
-struct o_dmg_area_91 final : Member<Serpent, obj::o_dmg_area_91> {};          // Sakura
+struct o_dmg_area_91 final : Member<GlowSerpent, obj::o_dmg_area_91> {};          // Sakura
 struct o_dmg_area_91_1 final : Member<SerpentSegment, obj::o_dmg_area_91_1> {};
-struct o_dmg_area_101 final : Member<Serpent, obj::o_dmg_area_101> {};        // Apofiz
+struct o_dmg_area_101 final : Member<GlowSerpent, obj::o_dmg_area_101> {};        // Apofiz
 struct o_dmg_area_101_1 final : Member<SerpentSegment, obj::o_dmg_area_101_1> {};
-struct o_dmg_area_93 final : Member<Serpent, obj::o_dmg_area_93> {};          // Artist's brush
+struct o_dmg_area_93 final : Member<GlowSerpent, obj::o_dmg_area_93> {};          // Artist's brush
 struct o_dmg_area_93_1 final : Member<SerpentSegment, obj::o_dmg_area_93_1> {};
-struct o_dmg_area_94 final : Member<Serpent, obj::o_dmg_area_94> {};          // Old seine
+struct o_dmg_area_94 final : Member<GlowSerpent, obj::o_dmg_area_94> {};          // Old seine
 struct o_dmg_area_94_1 final : Member<SerpentSegment, obj::o_dmg_area_94_1> {};
-struct o_dmg_area_111 final : Member<Serpent, obj::o_dmg_area_111> {};        // Bait bucket
+struct o_dmg_area_111 final : Member<GlowSerpent, obj::o_dmg_area_111> {};        // Bait bucket
 struct o_dmg_area_111_1 final : Member<SerpentSegment, obj::o_dmg_area_111_1> {};
+struct o_dmg_area_40 final : Member<Dragon, obj::o_dmg_area_40> {};          // Tatsu
+struct o_dmg_area_40_1 final : Member<SerpentSegment, obj::o_dmg_area_40_1> {};
+struct o_dmg_area_89 final : Member<Dragon, obj::o_dmg_area_89> {};          // Space wyvern
+struct o_dmg_area_89_1 final : Member<SerpentSegment, obj::o_dmg_area_89_1> {};
+struct o_weapon_dragons_most final : Member<TendrilAnchor, obj::o_weapon_dragons_most> {};
+struct o_weapon_dragons_most_body final : Member<TendrilPiece, obj::o_weapon_dragons_most_body> {};

@@ -32,6 +32,7 @@ void paint_weapons(SpriteSet& out) {
   paint_spirals_rockets(out);
   paint_splitting_shots(out);
   paint_novas(out);
+  paint_flasks_rings(out);
 
   Layer cross(11, 14);
   cross.stamp(1, 1, kCross);

@@ -27,7 +27,17 @@ Runtime::Runtime(std::vector<ObjectType> types, std::vector<Room> rooms, std::ui
   ads = ads_.get();
 }
 
-Runtime::~Runtime() = default;
+// The instances go first: what they own (a particle system, say) is freed while the services
+// that made it still stand.
+Runtime::~Runtime() {
+  by_id_.clear();
+  for (auto& list : by_type_) list.clear();
+  pending_deferred_.clear();
+  deferred_due_.clear();
+  draw_list_.clear();
+  draw_merged_.clear();
+  order_.clear();
+}
 
 void Runtime::set_audio(std::unique_ptr<Audio> a) {
   if (!a) a = Audio::silent();

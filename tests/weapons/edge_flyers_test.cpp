@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/math.h"
+#include "platform/runtime.h"
 #include "tests/weapons/battle.h"
 #include "weapons/fired/edge_flyers.h"
 
@@ -55,6 +56,12 @@ TEST_F(EdgeFlyers, EachComesInOnTheBorderAndRunsAtTheEnemyOrElseAtThePlayer) {
       }
       f.instance_destroy();
     }
+  // Every sprite Chaos may take is a painted battle sprite with a mask of its own.
+  for (plat::SpriteId id : chaos_sprites()) {
+    const plat::Sprite& sprite = g.rt.sprites.get(id);
+    EXPECT_FALSE(sprite.placeholder) << id;
+    EXPECT_FALSE(sprite.mask_at(0).empty()) << id;
+  }
   // With an enemy about, the one nearest the jittered point: the only one there is.
   o_enemy& e = battle.target(px + 40, py - 20);
   for (int row : kRows) {

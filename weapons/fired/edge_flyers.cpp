@@ -91,11 +91,11 @@ constexpr plat::SpriteId kChaosSprites[] = {
     // weapon shots
     spr::s_dmg_area_0_0, spr::s_dmg_area_1_0, spr::s_dmg_area_2_0, spr::s_dmg_area_3_0, spr::s_dmg_area_4_0,
     spr::s_dmg_area_6_0, spr::s_dmg_area_7_0, spr::s_dmg_area_8_0, spr::s_dmg_area_9_0, spr::s_dmg_area_10_0,
-    spr::s_dmg_area_11_0, spr::s_dmg_area_12_0, spr::s_dmg_area_13_0, spr::s_dmg_area_14_0, spr::s_dmg_area_15_0,
+    spr::s_dmg_area_54_0, spr::s_dmg_area_12_0, spr::s_dmg_area_13_0, spr::s_dmg_area_60_0, spr::s_dmg_area_15_0,
     spr::s_dmg_area_16_0, spr::s_dmg_area_17_0, spr::s_dmg_area_18_0, spr::s_dmg_area_19_0, spr::s_dmg_area_20_0,
-    spr::s_dmg_area_21_0, spr::s_dmg_area_27_0, spr::s_dmg_area_28_0, spr::s_dmg_area_29_0, spr::s_dmg_area_30_0,
-    spr::s_dmg_area_31_0, spr::s_dmg_area_32_0, spr::s_dmg_area_33_0, spr::s_dmg_area_34_0, spr::s_dmg_area_35_0,
-    spr::s_dmg_area_36_0, spr::s_dmg_area_40_0, spr::s_dmg_area_41_0, spr::s_dmg_area_42_0, spr::s_dmg_area_44_0,
+    spr::s_dmg_area_64_0, spr::s_dmg_area_27_0, spr::s_dmg_area_28_0, spr::s_dmg_area_29_0, spr::s_dmg_area_30_0,
+    spr::s_dmg_area_31_0, spr::s_dmg_area_32_0, spr::s_dmg_area_33_0, spr::s_dmg_area_77_0, spr::s_dmg_area_35_0,
+    spr::s_dmg_area_36_0, spr::s_dmg_area_98_0, spr::s_dmg_area_41_0, spr::s_dmg_area_42_0, spr::s_dmg_area_44_0,
     spr::s_dmg_area_45_0, spr::s_dmg_area_46_0, spr::s_dmg_area_47_0, spr::s_dmg_area_48_0, spr::s_dmg_area_49_0,
     spr::s_dmg_area_50_0, spr::s_dmg_area_51_0,
 };

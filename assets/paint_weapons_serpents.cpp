@@ -206,6 +206,30 @@ constexpr const char* kWormBand[] = {
     "..FFFFF..",
 };
 
+// ---- the Uroboros: a green serpent with a golden belly, its red eye on the tail ahead ------
+constexpr const char* kUroHead[] = {
+    "..gggg....",
+    ".gggggggg.",
+    "gggg*@gggg",
+    "ggggggggg+",
+    "Gyyyyyyy..",
+    ".yyyyyy...",
+};
+constexpr const char* kUroBody[] = {
+    "..gGgGg..",
+    ".gggggggg",
+    "gGgGgGgGg",
+    "ggggggggg",
+    "yyyyyyyyy",
+    ".YyYyYyY.",
+};
+constexpr const char* kUroTail[] = {
+    "......ggg",
+    "...gggggg",
+    "gggggGgGg",
+    ".yyyyyyyy",
+};
+
 // Frames of one size, each template centred on it.
 std::vector<Image> centred(int w, int h, std::initializer_list<Grid> pieces) {
   std::vector<Image> out;
@@ -244,6 +268,8 @@ void paint_serpents(SpriteSet& out) {
 
   const std::vector<Image> fish = centred(12, 10, {kFishHead, kFishBody, kFishTail});
   out.put(spr::s_dmg_area_94_0, make_sprite(fish, Origin{6, 5}, plat::MaskKind::Ellipse, true));
+  const std::vector<Image> uroboros = centred(12, 8, {kUroHead, kUroBody, kUroTail});
+  out.put(spr::s_dmg_area_57_0, make_sprite(uroboros, Origin{6, 4}, plat::MaskKind::Rectangle, true));
   const std::vector<Image> worm = centred(11, 8, {kWormHead, kWormBody, kWormTail, kWormBand});
   out.put(spr::s_dmg_area_111_0, make_sprite(worm, Origin{5.5, 4}, plat::MaskKind::Rectangle, true));
 }

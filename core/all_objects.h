@@ -67,6 +67,7 @@
 #include "weapons/persistent/crystal_auras.h"
 #include "weapons/persistent/planets.h"
 #include "weapons/persistent/serpents.h"
+#include "weapons/persistent/uroboros.h"
 #include "interface/o_hud.h"
 #include "interface/o_monolog.h"
 #include "interface/o_ads.h"

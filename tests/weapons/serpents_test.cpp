@@ -11,6 +11,7 @@
 #include "platform/collision.h"
 #include "platform/math.h"
 #include "tests/weapons/battle.h"
+#include "tests/weapons/body_links.h"
 #include "weapons/weapon_rules.h"
 #include "world/light_holes.h"
 
@@ -126,15 +127,10 @@ TEST_F(Serpents, EachBodyUnrollsOneSegmentPerRunningStepWithTaperedLinksScalesAn
     battle.frames(3);
     const SegmentBody& b = head.body();
     ASSERT_EQ(b.size(), c.entries) << "row " << c.row;
-    // Each entry is placed from where its predecessor stood before this step (the tail goes
-    // first), entry 1 from the head's new place.
-    std::vector<BodyEntry> before;
-    for (int i = 0; i < b.size(); ++i) before.push_back(b[i]);
-    battle.frames(1);
+    const std::vector<double> links = test::links_over_a_frame(battle, b);
     double reach = 0;
     for (int i = 1; i < b.size(); ++i) {
-      const BodyEntry& p = i == 1 ? b[0] : before[static_cast<std::size_t>(i - 1)];
-      const double link = plat::point_distance(b[i].x, b[i].y, p.x, p.y);
+      const double link = links[static_cast<std::size_t>(i)];
       const double along = static_cast<double>(i) / c.entries;
       EXPECT_NEAR(link, c.s * (1 - c.t * along), 1e-6) << "row " << c.row << ", link " << i;
       reach += link;
@@ -303,13 +299,10 @@ TEST_F(Serpents, ADragonsTwoTendrilsTaperBehindRootsSplayedAgainstItsMirror) {
   // Links and scales, measured as the tail-first placement makes them.
   const SegmentBody& b = first->body();
   ASSERT_EQ(b.size(), 6);
-  std::vector<BodyEntry> before;
-  for (int i = 0; i < b.size(); ++i) before.push_back(b[i]);
-  battle.frames(1);
+  const std::vector<double> links = test::links_over_a_frame(battle, b);
   double reach = 0;
   for (int i = 1; i < 6; ++i) {
-    const BodyEntry& p = i == 1 ? b[0] : before[static_cast<std::size_t>(i - 1)];
-    const double link = plat::point_distance(b[i].x, b[i].y, p.x, p.y);
+    const double link = links[static_cast<std::size_t>(i)];
     EXPECT_NEAR(link, 5 * 1.5 * (1 - i / 6.0), 1e-6) << "link " << i;
     reach += link;
     const plat::Instance* piece = g.rt.find(b[i].part);

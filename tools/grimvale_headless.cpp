@@ -24,12 +24,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "core/game.h"
 #include "platform/canvas.h"
 #include "platform/script.h"
 #include "platform/signals.h"
+#include "tools/scratch_folder.h"
 #include "world/o_player.h"
 
 namespace {
@@ -81,15 +81,6 @@ std::optional<std::string> read_script(const std::string& path, std::string& err
   }
   return text;
 }
-
-// A folder of the run's own, removed with everything in it when the run ends.
-struct ScratchFolder {
-  std::filesystem::path path;
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-};
 
 std::optional<plat::DateTime> parse_date(const std::string& s) {
   int y, mo, d, h, mi;
@@ -172,14 +163,11 @@ int main(int argc, char** argv) {
     if (!parsed) return usage_error(error);
     events = std::move(*parsed);
   }
-  ScratchFolder scratch;
+  std::optional<ScratchFolder> scratch;
   if (config.save_dir.empty()) {
     // Never touch the player's own progress: a fresh folder of its own, gone at the end.
-    std::error_code ec;
-    scratch.path = std::filesystem::temp_directory_path(ec) /
-                   ("grimvale-headless-" + std::to_string(config.seed) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(scratch.path, ec);
-    config.save_dir = scratch.path.string();
+    scratch.emplace("grimvale-headless-" + std::to_string(config.seed));
+    config.save_dir = scratch->path.string();
   } else {
     std::error_code ec;
     std::filesystem::create_directories(config.save_dir, ec);  // the game tells when it can't

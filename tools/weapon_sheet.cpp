@@ -14,13 +14,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "bench/battle_room.h"
 #include "bench/weapon_stage.h"
 #include "core/game.h"
 #include "platform/canvas.h"
 #include "platform/png.h"
+#include "tools/scratch_folder.h"
 #include "tools/sheet_text.h"
 
 namespace {
@@ -143,10 +142,11 @@ int main(int argc, char** argv) {
       return usage();
   }
   std::filesystem::create_directories(dir);
-  // A folder of this run's own: two sheets drawn at once (two builds tested side by side) must
-  // not remove each other's save files.
-  const auto scratch = std::filesystem::temp_directory_path() / ("grimvale_weapon_sheet-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(scratch);
+  const ScratchFolder scratch("grimvale-weapon-sheet");  // saves of this run only, gone at exit
+  if (scratch.path.empty()) {
+    std::fprintf(stderr, "cannot make a scratch folder\n");
+    return 1;
+  }
 
   std::vector<int> rows;
   for (const bench::FamilyRows& f : bench::built_families(WeaponWorld{}))
@@ -158,8 +158,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int failed = 0;
-  for (int r : rows) failed += draw_row(r, dir, scratch) ? 0 : 1;
-  std::filesystem::remove_all(scratch);
+  for (int r : rows) failed += draw_row(r, dir, scratch.path) ? 0 : 1;
   if (failed) std::fprintf(stderr, "%d pictures could not be written\n", failed);
   return failed ? 1 : 0;
 }

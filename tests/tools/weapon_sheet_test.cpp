@@ -14,8 +14,8 @@
 
 namespace {
 
-int run(const std::string& args) {
-  const std::string cmd = std::string(GRIMVALE_WEAPON_SHEET_BIN) + " " + args + " >/dev/null 2>&1";
+int run(const std::string& args, const std::string& env = "") {
+  const std::string cmd = env + " " + std::string(GRIMVALE_WEAPON_SHEET_BIN) + " " + args + " >/dev/null 2>&1";
   const int st = std::system(cmd.c_str());
   return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
@@ -46,6 +46,15 @@ TEST(WeaponSheet, WritesOnePicturePerBuiltRow) {
   EXPECT_NE(run(""), 0);
   EXPECT_NE(run(dir.str() + " --bogus"), 0);
   EXPECT_NE(run(dir.str() + " --row 0"), 0) << "row 0 is not built";
+}
+
+// Its saves go to a scratch folder of its own, so overlapping runs never share one, and nothing
+// of it stays behind.
+TEST(WeaponSheet, LeavesNoScratchFolderBehind) {
+  test::ScratchDir out, tmp;
+  ASSERT_EQ(run(out.str() + " --row 3", "TMPDIR=" + tmp.str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(out / "weapon_003_fire_staff.png"));
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.str()));
 }
 
 }  // namespace

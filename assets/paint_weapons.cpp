@@ -52,6 +52,7 @@ void paint_weapons(SpriteSet& out) {
   paint_lobbed_throws(out);
   paint_edge_flyers(out);
   paint_falling(out);
+  paint_lightning_casters(out);
 }
 
 }  // namespace art

@@ -68,6 +68,7 @@
 #include "weapons/persistent/planets.h"
 #include "weapons/persistent/serpents.h"
 #include "weapons/persistent/uroboros.h"
+#include "weapons/persistent/lightning_casters.h"
 #include "interface/o_hud.h"
 #include "interface/o_monolog.h"
 #include "interface/o_ads.h"

@@ -102,3 +102,7 @@ void chain_draw(Game& g, ChainLightning& chain, const ChainLook& look, double si
     end_y = entry.y;
   }
 }
+
+void chain_light_holes(const ChainLightning& chain, double width, double strength, LightHoles& out) {
+  for (const ChainEntry& e : chain._aim) out.push_back({e.x, e.y, width, strength});
+}

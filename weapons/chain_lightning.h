@@ -12,6 +12,7 @@
 #include "platform/types.h"
 #include "weapons/jagged_bolt.h"
 #include "weapons/weapon_rules.h"
+#include "world/light_holes.h"
 
 class Game;
 
@@ -56,3 +57,6 @@ struct ChainLook {
 };
 void chain_draw(Game& g, ChainLightning& chain, const ChainLook& look, double size, double life_fraction,
                 double caster_x, double caster_y);
+
+// The darkness overlay's light at every entry, where its target was last seen.
+void chain_light_holes(const ChainLightning& chain, double width, double strength, LightHoles& out);

@@ -54,7 +54,7 @@ TEST_F(WeaponWorldTables, LightHolesAreExactlyTheListedWeapons) {
                                                "85", "87",   "88", "40",   "40_1", "89", "89_1", "90",  "90_1", "91",
                                                "91_1", "94", "94_1", "97", "97_1", "99_1", "100_1", "101", "101_1",
                                                "102_1", "106"});
-  const auto hooked_later = with_prefix("o_dmg_area_", {"97_1", "102_1"});
+  const auto hooked_later = with_prefix("o_dmg_area_", {"97_1"});
   std::set<std::string> expected;
   std::ranges::set_difference(lit, hooked_later, std::inserter(expected, expected.end()));
 

@@ -20,8 +20,7 @@ constexpr double kLightWidth = 96, kLightStrength = 0.5;
 
 // A light at every link, where its target was last seen, for the staff's whole life.
 void link_lights(const plat::Instance& source, const LightSource&, LightHoles& out) {
-  for (const ChainEntry& e : static_cast<const ChainStaff&>(source)._chain._aim)
-    out.push_back({e.x, e.y, kLightWidth, kLightStrength});
+  chain_light_holes(static_cast<const ChainStaff&>(source)._chain, kLightWidth, kLightStrength, out);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ void paint_weapons(SpriteSet& out) {
   paint_splitting_shots(out);
   paint_novas(out);
   paint_flasks_rings(out);
+  paint_earthquake(out);
 
   Layer cross(11, 14);
   cross.stamp(1, 1, kCross);

@@ -46,6 +46,7 @@
 #include "world/o_velna.h"
 #include "world/o_wall.h"
 #include "weapons/placeholders.h"
+#include "weapons/fired/earthquake.h"
 #include "weapons/fired/flasks_rings.h"
 #include "weapons/fired/novas.h"
 #include "weapons/fired/spirals_rockets.h"

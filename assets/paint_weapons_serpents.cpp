@@ -208,12 +208,13 @@ constexpr const char* kWormBand[] = {
 
 // ---- the Uroboros: a green serpent with a golden belly, its red eye on the tail ahead ------
 constexpr const char* kUroHead[] = {
-    "..gggg....",
-    ".gggggggg.",
-    "gggg*@gggg",
-    "ggggggggg+",
-    "Gyyyyyyy..",
-    ".yyyyyy...",
+    "...gggg.....",
+    "..ggggggggg.",
+    ".gggg*@ggggg",
+    "gggggggggggg",
+    "gGgGgggg@@@.",
+    ".yyyyyyyy+..",
+    "..yyyyyy....",
 };
 constexpr const char* kUroBody[] = {
     "..gGgGg..",
@@ -268,8 +269,8 @@ void paint_serpents(SpriteSet& out) {
 
   const std::vector<Image> fish = centred(12, 10, {kFishHead, kFishBody, kFishTail});
   out.put(spr::s_dmg_area_94_0, make_sprite(fish, Origin{6, 5}, plat::MaskKind::Ellipse, true));
-  const std::vector<Image> uroboros = centred(12, 8, {kUroHead, kUroBody, kUroTail});
-  out.put(spr::s_dmg_area_57_0, make_sprite(uroboros, Origin{6, 4}, plat::MaskKind::Rectangle, true));
+  const std::vector<Image> uroboros = centred(14, 9, {kUroHead, kUroBody, kUroTail});
+  out.put(spr::s_dmg_area_57_0, make_sprite(uroboros, Origin{7, 4.5}, plat::MaskKind::Rectangle, true));
   const std::vector<Image> worm = centred(11, 8, {kWormHead, kWormBody, kWormTail, kWormBand});
   out.put(spr::s_dmg_area_111_0, make_sprite(worm, Origin{5.5, 4}, plat::MaskKind::Rectangle, true));
 }

@@ -65,6 +65,10 @@ enum class BodyFrames {
   tendril, // 4 everywhere
 };
 
+// Where segment i is drawn: at its head's depth, each piece a hair behind the one ahead (far
+// below one depth step), so the head shows on top of its body.
+inline double piece_depth(double head_depth, int i) { return head_depth + 1e-4 * i; }
+
 // The frame of segment i of a body of L entries; -1 for none.
 int segment_frame(BodyFrames frames, int i, int L);
 

@@ -64,7 +64,6 @@ constexpr double kBendCap = 125;
 constexpr Trail kTrail{3, 0.4};
 constexpr Trail kNoTrail{0, 0};
 constexpr WeaponLight kHole{32};
-constexpr double kPieceBehind = 1e-4;  // depth per segment, far below one depth step
 constexpr double kTendrilLink = 5;     // px x |size| before the taper
 constexpr int kTendrilPieces = 5;      // per weapon count
 constexpr double kTendrilSplay = 10;   // degrees between the two roots
@@ -257,7 +256,6 @@ void Serpent::step(Game& g) {
   const double ratio = cooldown_ratio(g, r.persistent.row);
   const double spacing = measure(g, *this, r, r.spacing);
   const int length = static_cast<int>(measure(g, *this, r, r.entries));
-  const double depth_of_segments = r.segment_depth != 0 ? r.segment_depth : depth;
   const double root = r.facing == Facing::fixed ? 0 : direction;
   const BodyDress dressing{r.scale_taper, 0, r.tails == Tails::two ? 0.5 : 1, r.frames};
   for (int j = 0; j < tails(); ++j) {
@@ -265,9 +263,8 @@ void Serpent::step(Game& g) {
     if (g.game_speed != 0 && !truth(_dest)) {
       const BodyLinks links{spacing, r.taper, r.bend_k, r.bend_cap, j == 0 && r.tails == Tails::one ? -180.0 : 180.0 * j};
       b.step(x, y, root, length, links, [&](double sx, double sy) {
-        // at the head's depth, each piece a hair behind the one ahead, so the head shows on top
-        const double behind = r.segment_depth != 0 ? 0 : kPieceBehind * b.size();
-        auto& seg = static_cast<SerpentSegment&>(g.rt.instance_create(sx, sy, depth_of_segments + behind, r.segment));
+        const double at = r.segment_depth != 0 ? r.segment_depth : piece_depth(depth, b.size());
+        auto& seg = static_cast<SerpentSegment&>(g.rt.instance_create(sx, sy, at, r.segment));
         return seg.id;
       });
     }

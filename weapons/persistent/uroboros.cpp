@@ -104,7 +104,7 @@ void Uroboros::end_step(Game& g) {
     const int length = static_cast<int>(std::floor(r.entries * std::abs(s)));
     const BodyLinks links{r.spacing * s * s / ratio, r.taper, r.bend_k, r.bend_cap};
     body_.step(x, y, direction, length, links, [&](double px, double py) {
-      return g.rt.instance_create(px, py, depth, r.segment).id;
+      return g.rt.instance_create(px, py, piece_depth(depth, body_.size()), r.segment).id;
     });
   }
   body_.dress(g, *this, _dmg, {r.scale_taper, 0, 1, BodyFrames::tail});

@@ -119,7 +119,9 @@ TEST_F(BouncingFalls, EachHurtsItsCircleOnceOnLanding) {
     const double dmg = c.base * battle.row(c.row).damage;
     EXPECT_DOUBLE_EQ(in._hp, 1e9 - dmg) << "row " << c.row;
     EXPECT_DOUBLE_EQ(out._hp, 1e9) << "row " << c.row;
-    EXPECT_EQ(w->image_xscale == 0, c.vanishes) << "row " << c.row;
+    // A vanishing fall may already be gone: read it by id, never through the old pointer.
+    const auto* now = static_cast<const BouncingFall*>(g.rt.find(id));
+    EXPECT_EQ(now == nullptr || now->image_xscale == 0, c.vanishes) << "row " << c.row;
     battle.frames(10);
     EXPECT_DOUBLE_EQ(in._hp, 1e9 - dmg) << "row " << c.row << ": once";
     battle.frames(c.vanishes ? 30 : 60);  // 1 or 2 s after the landing, from about frame 20

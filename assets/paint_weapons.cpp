@@ -34,6 +34,7 @@ void paint_weapons(SpriteSet& out) {
   paint_novas(out);
   paint_flasks_rings(out);
   paint_earthquake(out);
+  paint_wheel(out);
 
   Layer cross(11, 14);
   cross.stamp(1, 1, kCross);

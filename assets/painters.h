@@ -17,6 +17,7 @@ void paint_splitting_shots(SpriteSet& out);
 void paint_novas(SpriteSet& out);
 void paint_flasks_rings(SpriteSet& out);
 void paint_earthquake(SpriteSet& out);
+void paint_wheel(SpriteSet& out);
 void paint_aimed_shots(SpriteSet& out);
 void paint_strikes(SpriteSet& out);
 void paint_ground_zones(SpriteSet& out);

@@ -56,6 +56,7 @@
 #include "weapons/fired/falling.h"
 #include "weapons/fired/lobbed_throws.h"
 #include "weapons/fired/staff_bolts.h"
+#include "weapons/fired/wheel.h"
 #include "weapons/fired/aimed_shots.h"
 #include "weapons/fired/strikes.h"
 #include "weapons/fired/chain_staff.h"

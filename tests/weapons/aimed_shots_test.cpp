@@ -72,8 +72,8 @@ TEST_F(AimedShots, ArrowsEndPastTheViewOrAfterTheirLifeAndTheTorchOnlyAfterItsLi
       ++alive;
     }
     EXPECT_NEAR(alive, c.frames, 1);
-    if (c.distance > 0) EXPECT_NEAR(std::hypot(last_x - x0, last_y - y0), c.distance, 6);
-    if (c.row != 87 && !c.walk_along) EXPECT_LT(alive, 90);
+    if (c.distance > 0) { EXPECT_NEAR(std::hypot(last_x - x0, last_y - y0), c.distance, 6); }
+    if (c.row != 87 && !c.walk_along) { EXPECT_LT(alive, 90); }
   }
 }
 

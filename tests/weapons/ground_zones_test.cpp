@@ -132,9 +132,9 @@ TEST_F(GroundZones, WhileFrozenRingsSpreadPatchesSproutTentaclesRiseAndRunesStan
     battle.frames(40);
     EXPECT_DOUBLE_EQ(zone._alarm[kLifeTimer], zone._alarm_max[kLifeTimer]);  // it neither ticks nor ends
     EXPECT_DOUBLE_EQ(zone._image_angle, angle);
-    if (row == 22 || row == 23) EXPECT_NEAR(zone._radius, zone._radius_max, 1e-9);
-    if (row == 71) EXPECT_EQ(zone._scale, 1);
-    if (row == 6) EXPECT_GE(zone.image_index, 4);
+    if (row == 22 || row == 23) { EXPECT_NEAR(zone._radius, zone._radius_max, 1e-9); }
+    if (row == 71) { EXPECT_EQ(zone._scale, 1); }
+    if (row == 6) { EXPECT_GE(zone.image_index, 4); }
     battle.clear(zone.object_index);
   }
   EXPECT_GT(parts.count(g._ps[kParticlesBelow]), 0);

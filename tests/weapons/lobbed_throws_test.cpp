@@ -104,7 +104,7 @@ TEST_F(LobbedThrows, TheFlightGoesOnWhileTheWorldStandsAndTheTimersWait) {
     ASSERT_NE(t, nullptr);
     EXPECT_GT(t->y - b.y, 60 * b.v) << t->object_index;  // falling ever faster
     EXPECT_NEAR(t->vspeed() - b.v, 60.0 / 3, 1e-9) << t->object_index;
-    if (t->hspeed() != 0) EXPECT_NE(t->image_angle, b.angle) << t->object_index;
+    if (t->hspeed() != 0) { EXPECT_NE(t->image_angle, b.angle) << t->object_index; }
     EXPECT_DOUBLE_EQ(t->_alarm[kLifeTimer], b.life) << t->object_index;
     EXPECT_EQ(g.rt.count(t->object_index), 1) << "no copy while the world stands";
   }

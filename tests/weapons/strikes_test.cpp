@@ -119,7 +119,7 @@ TEST_F(Strikes, WhileFrozenTheyHitAtTheFirstStepTheBoltFlickersAndTheAnkhGrows) 
     battle.frames(8);
     EXPECT_DOUBLE_EQ(hits(e, dmg), 1);                                  // the first step hurts
     EXPECT_DOUBLE_EQ(w._alarm[kLifeTimer], w._alarm_max[kLifeTimer]);  // its life stands
-    if (row == 5) EXPECT_GT(parts.count(g._ps[kParticlesAbove]), 0);   // the bolt is redrawn
+    if (row == 5) { EXPECT_GT(parts.count(g._ps[kParticlesAbove]), 0); }   // the bolt is redrawn
     if (row == 106) {
       EXPECT_DOUBLE_EQ(static_cast<Strike&>(w)._scale, 1);  // grown in six frames
       EXPECT_DOUBLE_EQ(w.image_alpha, 0);                   // its fade stands with its life

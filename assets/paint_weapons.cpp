@@ -55,6 +55,7 @@ void paint_weapons(SpriteSet& out) {
   paint_edge_flyers(out);
   paint_falling(out);
   paint_lightning_casters(out);
+  paint_emitting_orbiters(out);
 }
 
 }  // namespace art

@@ -33,6 +33,7 @@ void paint_lobbed_throws(SpriteSet& out);
 void paint_edge_flyers(SpriteSet& out);
 void paint_falling(SpriteSet& out);
 void paint_lightning_casters(SpriteSet& out);
+void paint_emitting_orbiters(SpriteSet& out);
 void paint_splash(SpriteSet& out);
 void paint_walls(SpriteSet& out);
 void paint_ground(SpriteSet& out);

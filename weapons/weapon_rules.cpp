@@ -110,3 +110,21 @@ WorldPoint view_border_point(Game& g) {
   const double x = r.irandom(1) == 0 ? v.x : v.x + v.w;
   return {x, v.y + r.random(v.h)};
 }
+
+// Out past an edge of the view, it is turned back inward along that axis (both in a corner) and
+// forgets whom it has hurt. A bolt standing still keeps its heading.
+void bounce_off_view(Game& g, WeaponObject& w) {
+  const plat::View& v = g.rt.canvas->view;
+  auto bounce_h = [&](double h) {
+    w.set_hspeed(h);
+    w._list_enemy_done.clear();
+  };
+  auto bounce_v = [&](double vs) {
+    w.set_vspeed(vs);
+    w._list_enemy_done.clear();
+  };
+  if (w.x < v.x) bounce_h(std::fabs(w.hspeed()));
+  if (w.x > v.x + v.w) bounce_h(-std::fabs(w.hspeed()));
+  if (w.y < v.y) bounce_v(std::fabs(w.vspeed()));
+  if (w.y > v.y + v.h) bounce_v(-std::fabs(w.vspeed()));
+}

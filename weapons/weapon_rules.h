@@ -70,3 +70,7 @@ double aim_direction(Game& g, const plat::Instance& from, Aim rule);
 // A uniform point of one of the four edges of the view, the edge drawn first (top or bottom
 // with chance 1/2, else left or right).
 WorldPoint view_border_point(Game& g);
+
+// A bolt out past an edge of the view turns back inward along that axis (both in a corner) and
+// empties its hit list; one standing still keeps its heading.
+void bounce_off_view(Game& g, WeaponObject& w);

@@ -121,7 +121,7 @@ void Ricochet::step(Game& g) {
   }
   speed = kSpeed / 30 * g.game_speed;
   image_alpha = std::min(1.0, kFade * life_fraction(*this));
-  bounce_off_view(g);
+  bounce_off_view(g, *this);
   // Gravity bends the heading: the next step sets the pace back to 160 px/s along it.
   if (r.gravity != 0) set_vspeed(vspeed() + r.gravity / 30 * g.game_speed);
   if (r.turn == Turn::spin) {
@@ -151,24 +151,6 @@ void Ricochet::ricochet_hits(Game& g) {
     const o_enemy* next = aim_random_enemy(g);
     direction = next ? plat::point_direction(x, y, next->x, next->y) : g.rt.random.random(360);
   }
-}
-
-// Out past an edge of the view, it is turned back inward along that axis (both in a corner) and
-// forgets whom it has hurt. A bolt standing still keeps its heading.
-void Ricochet::bounce_off_view(Game& g) {
-  const plat::View& v = g.rt.canvas->view;
-  auto bounce_h = [&](double h) {
-    set_hspeed(h);
-    _list_enemy_done.clear();
-  };
-  auto bounce_v = [&](double vs) {
-    set_vspeed(vs);
-    _list_enemy_done.clear();
-  };
-  if (x < v.x) bounce_h(std::fabs(hspeed()));
-  if (x > v.x + v.w) bounce_h(-std::fabs(hspeed()));
-  if (y < v.y) bounce_v(std::fabs(vspeed()));
-  if (y > v.y + v.h) bounce_v(-std::fabs(vspeed()));
 }
 
 void Ricochet::draw(Game& g) {

@@ -21,7 +21,6 @@ class Ricochet : public WeaponObject {
 
  private:
   void ricochet_hits(Game& g);
-  void bounce_off_view(Game& g);
   const RicochetRow* row_ = nullptr;
 };
 

@@ -65,6 +65,7 @@
 #include "weapons/fired/ricochets.h"
 #include "weapons/fired/bouncing_falls.h"
 #include "weapons/persistent/orbiters.h"
+#include "weapons/persistent/book_stack.h"
 #include "weapons/persistent/chasers.h"
 #include "weapons/persistent/crystal_auras.h"
 #include "weapons/persistent/planets.h"

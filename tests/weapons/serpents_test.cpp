@@ -10,10 +10,12 @@
 
 #include "platform/collision.h"
 #include "platform/math.h"
+#include "platform/particles.h"
 #include "tests/weapons/battle.h"
 #include "tests/weapons/body_links.h"
 #include "weapons/weapon_rules.h"
 #include "world/light_holes.h"
+#include "world/scr_effects.h"
 
 namespace {
 
@@ -321,6 +323,31 @@ TEST_F(Serpents, ADragonsTwoTendrilsTaperBehindRootsSplayedAgainstItsMirror) {
     battle.frames(2);
     EXPECT_NEAR(plat::wrap_degrees(first->direction), c.first, 1e-9) << "heading " << c.heading;
     EXPECT_NEAR(plat::wrap_degrees(second->direction), c.second, 1e-9) << "heading " << c.heading;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Serpents, EachShedsItsParticlesAtItsBodyEveryStep) {
+  struct Case {
+    int row, count, per_step;
+  };
+  // Sakura 3 petals per count, Apofiz a pair per count and one point, the Star Dragon one per
+  // count, the brush none; the Uroboros the whole part of half its count.
+  const Case cases[] = {{91, 2, 6}, {101, 2, 8}, {90, 3, 3}, {93, 2, 0}, {57, 1, 0}, {57, 3, 1}};
+  for (const Case& c : cases) {
+    test::WeaponBattle fresh;  // its particle systems hold only this weapon's
+    weapon_entry& w = fresh.row(c.row);
+    w.count = c.count;
+    w.run_state = kWeaponAvailable;
+    fresh.fire(c.row);
+    plat::Particles& p = *fresh.g.rt.particles;
+    fresh.frames(1);
+    const int first = p.count(fresh.g._ps[kParticlesAbove]);
+    fresh.frames(2);
+    EXPECT_EQ(p.count(fresh.g._ps[kParticlesAbove]) - first, 2 * c.per_step) << "row " << c.row;
   }
 }
 

@@ -57,6 +57,7 @@ void paint_weapons(SpriteSet& out) {
   paint_falling(out);
   paint_lightning_casters(out);
   paint_emitting_orbiters(out);
+  paint_beams(out);
 }
 
 }  // namespace art

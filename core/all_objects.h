@@ -73,6 +73,7 @@
 #include "weapons/persistent/uroboros.h"
 #include "weapons/persistent/lightning_casters.h"
 #include "weapons/persistent/emitting_orbiters.h"
+#include "weapons/persistent/beams.h"
 #include "interface/o_hud.h"
 #include "interface/o_monolog.h"
 #include "interface/o_ads.h"

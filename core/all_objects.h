@@ -64,6 +64,7 @@
 #include "weapons/fired/healing_strikes.h"
 #include "weapons/fired/ricochets.h"
 #include "weapons/fired/bouncing_falls.h"
+#include "weapons/fired/swirling_blades.h"
 #include "weapons/persistent/orbiters.h"
 #include "weapons/persistent/book_stack.h"
 #include "weapons/persistent/chasers.h"

@@ -45,7 +45,14 @@ TEST(WeaponSheet, WritesOnePicturePerBuiltRow) {
 
   EXPECT_NE(run(""), 0);
   EXPECT_NE(run(dir.str() + " --bogus"), 0);
-  EXPECT_NE(run(dir.str() + " --row 0"), 0) << "row 0 is not built";
+  // A row still unbuilt, if any is left, has no picture to draw.
+  for (int r = 0; r < 112; ++r) {
+    char name[16];
+    std::snprintf(name, sizeof name, "weapon_%03d", r);
+    if (expected.count(name)) continue;
+    EXPECT_NE(run(dir.str() + " --row " + std::to_string(r)), 0) << "row " << r << " is not built";
+    break;
+  }
 }
 
 // Its saves go to a scratch folder of its own, so overlapping runs never share one, and nothing

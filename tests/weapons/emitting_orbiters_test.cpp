@@ -12,6 +12,7 @@
 
 #include "tests/weapons/battle.h"
 #include "weapons/weapon_rules.h"
+#include "world/light_holes.h"
 
 namespace {
 
@@ -187,6 +188,34 @@ TEST_F(Emitters, InAPauseCarriersAndCompanionsStandWhileTheRadiusDriftsAndTheBea
   EXPECT_EQ(rings[0]->_xscale, ring_r) << "the ring does not grow";
   EXPECT_EQ(scroll._alarm[kCompanionTimer], timer);
   EXPECT_EQ(count(obj::o_dmg_area_81_1), 1) << "nothing ends by time";
+}
+
+TEST_F(Emitters, TheScrollAndTheDemonBoltBrainBoltAndFlashAreLitAtTheirSizeAndTheOthersNot) {
+  g.buff[buff_scale] = 1.5;
+  struct Case {
+    plat::TypeId type;
+    double diameter;
+  };
+  const Case cases[] = {{obj::o_dmg_area_72, 64 * 0.9 * 1.5}, {obj::o_dmg_area_72_1, 32 * 1.5},
+                        {obj::o_dmg_area_99_1, 32 * 1.5},     {obj::o_dmg_area_100_1, 32 * 1.5},
+                        {obj::o_dmg_area_80, 0},              {obj::o_dmg_area_81_1, 0},
+                        {obj::o_dmg_area_104, 0},             {obj::o_dmg_area_80_1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(g.rt.type_info(c.type).name);
+    auto& w = static_cast<WeaponObject&>(g.rt.instance_create(battle.hero().x, battle.hero().y, 0, c.type));
+    w._count_max = 1;
+    battle.frames(1);
+    w.x = battle.hero().x + 90;  // away from the character's own light, held where the test looks
+    w.y = battle.hero().y - 50;
+    w.speed = 0;
+    LightHoles holes;
+    light_holes(g, holes);
+    double found = 0;
+    for (const LightHole& h : holes)
+      if (h.x == w.x && h.y == w.y) found = h.diameter;
+    EXPECT_NEAR(found, c.diameter, 1e-9);
+    g.rt.remove(w);
+  }
 }
 
 }  // namespace

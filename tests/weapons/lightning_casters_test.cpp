@@ -117,10 +117,11 @@ TEST_F(Casters, AChainLinksByItsCastersSizeAndHitsEachTargetOnceForItsCastersDam
       EXPECT_DOUBLE_EQ(e._hp, kHp - 2 * c.base) << "one hit, at the caster's row's damage";
     });
     EXPECT_EQ(hit, c.targets) << "the last link hit in the step it is found";
+    const plat::TypeId chain_type = chain.object_index;  // the chain is gone by the last check
     battle.frames(8 - c.steps);
-    EXPECT_EQ(g.rt.count(chain.object_index), 1) << "it lives 0.3 s";
+    EXPECT_EQ(g.rt.count(chain_type), 1) << "it lives 0.3 s";
     battle.frames(1);
-    EXPECT_EQ(g.rt.count(chain.object_index), 0);
+    EXPECT_EQ(g.rt.count(chain_type), 0);
     battle.row(c.row).scale = 1;
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/weapons/battle.h"
+#include "platform/canvas.h"
 #include "weapons/weapon_rules.h"
 #include "world/light_holes.h"
 
@@ -216,6 +217,19 @@ TEST_F(Emitters, TheScrollAndTheDemonBoltBrainBoltAndFlashAreLitAtTheirSizeAndTh
     EXPECT_NEAR(found, c.diameter, 1e-9);
     g.rt.remove(w);
   }
+}
+
+TEST_F(Emitters, ABrainBoltCrossingTheViewsEdgeTurnsBackAndHitsTheSameEnemyAgain) {
+  const plat::View& v = g.rt.canvas->view;
+  const double y = v.y + v.h / 2;
+  o_enemy& e = battle.target(v.x + 10, y, kHp);
+  battle.row(99).damage = 1;
+  g.rt.instance_create(v.x + 40, y, 0, obj::o_dmg_area_99_1);  // aimed at the enemy, the only one
+  battle.frames(20);
+  EXPECT_NEAR(kHp - e._hp, 2 * 360 * g._dmg_up, 1e-6) << "on its way out and on its way back";
+  auto bolts = battle.live<o_dmg_area_99_1>();
+  ASSERT_EQ(bolts.size(), 1u);
+  EXPECT_GT(bolts[0]->hspeed(), 0) << "heading back into the view";
 }
 
 }  // namespace

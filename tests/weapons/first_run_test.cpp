@@ -3,10 +3,12 @@
 // the character dies, the game-over screen shows its buttons and Restart starts a new run.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 
 #include "core/all_objects.h"
+#include "core/weapon_table.h"
 #include "interface/window_lvlup.h"
 #include "platform/math.h"
 #include "tests/core/launch.h"
@@ -138,6 +140,69 @@ TEST(FirstRun, TheSameSeedAndPlayEndInTheSameWorld) {
   std::filesystem::create_directories(dir / "b");
   EXPECT_EQ(play_five_minutes((dir / "a").string(), 5).state_hash,
             play_five_minutes((dir / "b").string(), 5).state_hash);
+}
+
+// A new player's first run on map 0 finds one of the map's chest weapons (the chest turning up
+// under the character in the second minute, as the spawner's would be walked to), takes it when
+// a level-up offers it, and it hurts the crowd. After the first card no other new weapon is
+// taken, so new weapons stay as likely on a card as with one owned.
+bool chest_weapon_found_taken_and_used(int weapon, std::uint64_t seed) {
+  test::ScratchDir dir;
+  test::Launch launch{dir.str(), seed};
+  Game& g = launch.g();
+  Player player{g};
+  g._hp_up = 100;  // this run is about the weapon: the character does not die
+  launch.enter(room::r_game);
+  const plat::TypeId type = g.weapon_array[static_cast<std::size_t>(weapon)].area_object;
+  bool found = false, used = false;
+  for (int f = 0; f < 10 * 60 * 30 && !used; ++f) {
+    g.rt.input.begin_frame();
+    o_player& hero = *g.rt.first<o_player>();
+    const o_hud& hud = *g.rt.first<o_hud>();
+    if (player.lifting) {
+      g.rt.input.pointer_up(0, player.tap_x, player.tap_y);
+      player.lifting = false;
+    } else if (hud._hud_open_popup) {
+      if (hud._hud_open_popup_cd <= 0) player.tap(0.5 * hud._gui.w, 0.5 * hud._gui.h);
+    } else if (hud._hud_open_lvlup && hud._r_rolled) {
+      int pick = 0;
+      for (int i = kOfferSlots - 1; i >= 0; --i) {
+        const bool new_card = hud._r[i].offer_kind == offer::new_weapon;
+        if (num_eq(g._lvl, 0) || !new_card) pick = i;
+      }
+      for (int i = 0; i < kOfferSlots; ++i)
+        if (hud._r[i].offer_kind == offer::new_weapon && hud._r[i].offer_target == weapon) pick = i;
+      const GuiBox card = lvlup_card_box(hud._gui, pick);
+      player.tap((card.x0 + card.x1) / 2, (card.y0 + card.y1) / 2);
+    } else {
+      player.steer(g.rt.frame());
+    }
+    if (!found && f >= 1800 && !hud._hud_open_popup && !hud._hud_open_lvlup) {
+      g.rt.create<o_chest_weapon>(hero.x, hero.y, 0)._weapon = weapon;
+      found = true;
+    }
+    for (plat::TypeId npc : {obj::o_trader, obj::o_astrolog, obj::o_musician, obj::o_velna, obj::o_programmer,
+                             obj::o_photographer, obj::o_guide})
+      g.rt.each(npc, [&](plat::Instance& i) { g.rt.remove(i); });
+    g.rt.run_frame();
+    // Used: one of its instances has hurt an enemy.
+    g.rt.each(type, [&](plat::Instance& i) { used = used || !static_cast<WeaponObject&>(i)._list_enemy_done.empty(); });
+  }
+  EXPECT_GE(g.weapon_array_active[static_cast<std::size_t>(weapon)].unlock_state, 1) << weapon;
+  EXPECT_EQ(g.weapon_array[static_cast<std::size_t>(weapon)].run_state, kWeaponOwned) << weapon;
+  return used;
+}
+
+TEST(FirstRun, EachOfTheFirstMapsChestWeaponsIsFoundTakenAndUsed) {
+  {
+    test::ScratchDir dir;
+    test::Launch launch{dir.str(), 1};
+    // The Zombie hand, the Stick and the Aspen stake: what a new player's chests on map 0 hold.
+    ASSERT_EQ(weapon_chest_candidates(launch.g(), 0), (std::vector<int>{17, 55, 61}));
+  }
+  // A card offering a new weapon is rare (about one in five with one weapon owned): in this
+  // seed's run each is offered within ten minutes.
+  for (int weapon : {17, 55, 61}) EXPECT_TRUE(chest_weapon_found_taken_and_used(weapon, 2)) << weapon;
 }
 
 }  // namespace

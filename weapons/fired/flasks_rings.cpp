@@ -41,7 +41,7 @@ struct FlaskRow {
   WeaponLight light;
 };
 
-struct RingRow {
+struct EruptionRingRow {
   plat::TypeId type;
   plat::SpriteId sprite;
   FiredWeapon fired;      // its life is the damage phase
@@ -79,21 +79,21 @@ constexpr std::array kFlasks = {
 //   glow {diameter x s, colour, alpha}, enemy shots, light
 constexpr std::array kRings = {
     // Geyser ring
-    RingRow{obj::o_dmg_area_65, spr::s_dmg_area_65_0, {65, 1200, 7.5, 0.97}, 3, 12, 0.5, 10,
+    EruptionRingRow{obj::o_dmg_area_65, spr::s_dmg_area_65_0, {65, 1200, 7.5, 0.97}, 3, 12, 0.5, 10,
             {pt::pt_geyser_0, 2, 5}, {pt::pt_geyser_1, 1, 9}, {}, Shots::pass, kDark},
     // Volcano ring
-    RingRow{obj::o_dmg_area_66, spr::s_dmg_area_66_0, {66, 900, 7.5, 0.97}, 3, 18, 0.5, 10,
+    EruptionRingRow{obj::o_dmg_area_66, spr::s_dmg_area_66_0, {66, 900, 7.5, 0.97}, 3, 18, 0.5, 10,
             {pt::pt_volcano_0, 2, 8}, {pt::pt_volcano_1, 1, 14}, {64, tint::yellow, 0.2}, Shots::pass,
             {96, HoleSize::scaled, HoleStrength::full}},
 };
 
 const FlaskRow& flask_row(plat::TypeId type) { return family_row(std::span<const FlaskRow>(kFlasks), type); }
-const RingRow& ring_row(plat::TypeId type) { return family_row(std::span<const RingRow>(kRings), type); }
+const EruptionRingRow& ring_row(plat::TypeId type) { return family_row(std::span<const EruptionRingRow>(kRings), type); }
 
 }  // namespace
 
 WeaponFacts Flask::facts(plat::TypeId kind) { return row_facts(std::span<const FlaskRow>(kFlasks), kind); }
-WeaponFacts EruptionRing::facts(plat::TypeId kind) { return row_facts(std::span<const RingRow>(kRings), kind); }
+WeaponFacts EruptionRing::facts(plat::TypeId kind) { return row_facts(std::span<const EruptionRingRow>(kRings), kind); }
 
 // ---- the falling flasks ------------------------------------------------------------------------
 
@@ -154,7 +154,7 @@ void Flask::draw(Game& g) {
 // ---- the eruption rings ------------------------------------------------------------------------
 
 void EruptionRing::create(Game& g) {
-  const RingRow& r = *(row_ = &ring_row(object_index));
+  const EruptionRingRow& r = *(row_ = &ring_row(object_index));
   sprite_index = r.sprite;
   image_speed = 0;
   image_alpha = 1;
@@ -169,7 +169,7 @@ void EruptionRing::create(Game& g) {
 }
 
 void EruptionRing::step(Game& g) {
-  const RingRow& r = *row_;
+  const EruptionRingRow& r = *row_;
   scr_alarm_count(g, _alarm);
   image_alpha = std::min(1.0, r.fade * life_fraction(*this));
   const double s = image_xscale;
@@ -189,7 +189,7 @@ void EruptionRing::step(Game& g) {
 }
 
 void EruptionRing::draw(Game& g) {
-  const RingRow& r = *row_;
+  const EruptionRingRow& r = *row_;
   if (r.glow.diameter > 0) draw_glow(g, x, y, r.glow, image_xscale);
   draw_self();
 }

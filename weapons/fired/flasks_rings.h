@@ -12,7 +12,7 @@
 #include "world/owned_particles.h"
 
 struct FlaskRow;
-struct RingRow;
+struct EruptionRingRow;
 
 class Flask : public WeaponObject {
  public:
@@ -45,7 +45,7 @@ class EruptionRing : public WeaponObject {
   static WeaponFacts facts(plat::TypeId kind);
 
  private:
-  const RingRow* row_ = nullptr;
+  const EruptionRingRow* row_ = nullptr;
 };
 
 // The ring's timer slots: its life timer is the damage phase; slot 3 holds the whole life.

@@ -46,6 +46,7 @@ void paint_weapons(SpriteSet& out) {
   paint_orbiters(out);
   paint_chasers(out);
   paint_book_stack(out);
+  paint_happiness(out);
   paint_planets(out);
   paint_healing_strikes(out);
   paint_ricochets(out);

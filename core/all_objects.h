@@ -67,6 +67,7 @@
 #include "weapons/fired/swirling_blades.h"
 #include "weapons/persistent/orbiters.h"
 #include "weapons/persistent/book_stack.h"
+#include "weapons/persistent/happiness.h"
 #include "weapons/persistent/chasers.h"
 #include "weapons/persistent/crystal_auras.h"
 #include "weapons/persistent/planets.h"

@@ -47,16 +47,13 @@ TEST_F(WeaponWorldTables, ShotBlockersAreExactlyTheListedWeapons) {
 }
 
 TEST_F(WeaponWorldTables, LightHolesAreExactlyTheListedWeapons) {
-  // Every lit weapon of the darkness overlay. The lights that read fields of their own are still
-  // missing for the types below; the weapon that brings one takes its type off this list.
+  // Every lit weapon of the darkness overlay.
   const auto lit = with_prefix("o_dmg_area_", {"3",  "5",    "12", "18",   "22", "24",   "31",  "32",  "37",   "38",
                                                "43", "45",   "53", "66",   "67", "70",   "72",  "72_1", "75",  "84",
                                                "85", "87",   "88", "40",   "40_1", "89", "89_1", "90",  "90_1", "91",
                                                "91_1", "94", "94_1", "97", "97_1", "99_1", "100_1", "101", "101_1",
                                                "102_1", "106"});
-  const auto hooked_later = with_prefix("o_dmg_area_", {"97_1"});
-  std::set<std::string> expected;
-  std::ranges::set_difference(lit, hooked_later, std::inserter(expected, expected.end()));
+  const std::set<std::string> expected(lit.begin(), lit.end());
 
   std::vector<plat::TypeId> types;
   for (const LightSource& s : g.weapon_world.light_sources()) types.push_back(s.type);

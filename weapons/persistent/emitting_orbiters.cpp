@@ -42,7 +42,7 @@ struct CarrierShed {
 
 }  // namespace
 
-struct CarrierRow {
+struct EmitterRow {
   plat::TypeId type;
   plat::SpriteId sprite;
   PersistentWeapon persistent;
@@ -64,7 +64,7 @@ struct CarrierRow {
   WeaponLight light;
 };
 
-struct BoltRow {
+struct OrbiterBoltRow {
   plat::TypeId type;
   plat::SpriteId sprite;
   PersistentWeapon persistent;  // its carrier's row
@@ -78,14 +78,14 @@ struct BoltRow {
   WeaponLight light;
 };
 
-struct KeyRow {
+struct OrbiterKeyRow {
   plat::TypeId type;
   PersistentWeapon persistent;
   Shots shots;
   WeaponLight light;
 };
 
-struct RingRow {
+struct OrbiterRingRow {
   plat::TypeId type;
   PersistentWeapon persistent;
   double stop;  // s
@@ -95,7 +95,7 @@ struct RingRow {
   WeaponLight light;
 };
 
-struct FlashRow {
+struct CameraFlashRow {
   plat::TypeId type;
   PersistentWeapon persistent;
   Shots shots;
@@ -136,24 +136,24 @@ constexpr PersistentWeapon companion(int row, double base) { return {row, base, 
 //   companion period (s), first companion, next ones 0.9 to 1.1, pace x R at create, radius (px), drift (px/s),
 //   beat, glow {diameter x |s|, colour, alpha}, particles {type, n x |s|, where}, companion, hand, shots, light
 constexpr std::array kCarriers = {
-    CarrierRow{obj::o_dmg_area_72, spr::s_dmg_area_72_0, carrier(72, 80), 0.9, Frames::first_still, false,  // Demon summon scroll
+    EmitterRow{obj::o_dmg_area_72, spr::s_dmg_area_72_0, carrier(72, 80), 0.9, Frames::first_still, false,  // Demon summon scroll
                4, FirstEmit::random_part, true, true, {16, 128}, 3,
                0, {64, tint::yellow, 0.3}, {pt::pt_cipher_1, 3}, obj::o_dmg_area_72_1, Hand::none, Shots::blocked,
                WeaponLight{64}},
-    CarrierRow{obj::o_dmg_area_80, spr::s_dmg_area_80_0, carrier(80, 80), 0.8, Frames::random_still, true,  // Lock of thouthends keys
+    EmitterRow{obj::o_dmg_area_80, spr::s_dmg_area_80_0, carrier(80, 80), 0.8, Frames::random_still, true,  // Lock of thouthends keys
                3, FirstEmit::whole_period, false, false, {16, 128}, 3,
                0, {48, plat::c_white, 0.2}, {}, obj::o_dmg_area_80_1, Hand::parent_key, Shots::blocked, kDark},
-    CarrierRow{obj::o_dmg_area_81, spr::s_dmg_area_81_0, carrier(81, 80), 0, Frames::random_still, true,  // Heart of The Danko
+    EmitterRow{obj::o_dmg_area_81, spr::s_dmg_area_81_0, carrier(81, 80), 0, Frames::random_still, true,  // Heart of The Danko
                1, FirstEmit::random_part, true, false, {16, 96}, 6,
                1.25, {64, tint::red, 0.2}, {}, obj::o_dmg_area_81_1, Hand::parent, Shots::blocked, kDark},
-    CarrierRow{obj::o_dmg_area_99, spr::s_dmg_area_99_0, carrier(99, 80), 1, Frames::animated, false,  // Brain in jar
+    EmitterRow{obj::o_dmg_area_99, spr::s_dmg_area_99_0, carrier(99, 80), 1, Frames::animated, false,  // Brain in jar
                3, FirstEmit::random_part, true, true, {16, 64}, 3,
                0, {48, kGreen, 0.3}, {pt::pt_brain_0, 3, ShedAt::bottom}, obj::o_dmg_area_99_1, Hand::none,
                Shots::blocked, kDark},
-    CarrierRow{obj::o_dmg_area_100, spr::s_dmg_area_100_0, carrier(100, 150), 0.85, Frames::animated, false,  // Camera
+    EmitterRow{obj::o_dmg_area_100, spr::s_dmg_area_100_0, carrier(100, 150), 0.85, Frames::animated, false,  // Camera
                8, FirstEmit::random_part, true, true, {16, 64}, 3,
                0, {48, kGreen, 0.3}, {}, obj::o_dmg_area_100_1, Hand::none, Shots::blocked, kDark},
-    CarrierRow{obj::o_dmg_area_104, spr::s_dmg_area_104_0, carrier(104, 400), 0, Frames::random_still, true,  // Sand Clock
+    EmitterRow{obj::o_dmg_area_104, spr::s_dmg_area_104_0, carrier(104, 400), 0, Frames::random_still, true,  // Sand Clock
                15, FirstEmit::random_part, true, false, {16, 96}, 6,
                1.15, {64, kGrey, 0.2}, {}, obj::o_dmg_area_104_1, Hand::parent, Shots::blocked, kDark},
 };
@@ -162,21 +162,21 @@ constexpr std::array kCarriers = {
 //   type, sprite, {carrier's row, base damage}, speed at create and in flight (px/s), bounces,
 //   glow {diameter x |s|, colour, alpha}, trail (n 0: the sprite is not drawn), particles, n x s^2, shots, light
 constexpr std::array kBolts = {
-    BoltRow{obj::o_dmg_area_72_1, spr::s_dmg_area_72_1, companion(72, 600), 90, 160, false,  // demon bolt
+    OrbiterBoltRow{obj::o_dmg_area_72_1, spr::s_dmg_area_72_1, companion(72, 600), 90, 160, false,  // demon bolt
             {64, tint::cyan, 0.2}, {0, 0}, pt::pt_cipher_0, 2, Shots::pass, WeaponLight{32}},
-    BoltRow{obj::o_dmg_area_99_1, spr::s_dmg_area_99_1, companion(99, 360), 260, 260, true,  // brain bolt
+    OrbiterBoltRow{obj::o_dmg_area_99_1, spr::s_dmg_area_99_1, companion(99, 360), 260, 260, true,  // brain bolt
             {32, kGreen, 0.2}, {11, 0.7}, pt::pt_brain_1, 3, Shots::blocked, WeaponLight{32}},
 };
 //   type, {carrier's row, base damage}, shots, light
-constexpr std::array kKeys = {KeyRow{obj::o_dmg_area_80_1, companion(80, 1000), Shots::blocked, kDark}};
+constexpr std::array kKeys = {OrbiterKeyRow{obj::o_dmg_area_80_1, companion(80, 1000), Shots::blocked, kDark}};
 //   type, {carrier's row, base damage}, stop (s), colour, particles, shots, light
 constexpr std::array kRings = {
-    RingRow{obj::o_dmg_area_81_1, companion(81, 700), 0, plat::c_white, -1, Shots::blocked, kDark},   // heart ring
-    RingRow{obj::o_dmg_area_104_1, companion(104, 0), 1, kGrey, pt::pt_white_0, Shots::pass, kDark},  // time-stop ring
+    OrbiterRingRow{obj::o_dmg_area_81_1, companion(81, 700), 0, plat::c_white, -1, Shots::blocked, kDark},   // heart ring
+    OrbiterRingRow{obj::o_dmg_area_104_1, companion(104, 0), 1, kGrey, pt::pt_white_0, Shots::pass, kDark},  // time-stop ring
 };
 //   type, {carrier's row, base damage}, shots, light. The flash stops nothing: its stop sets no timer.
 constexpr std::array kFlashes = {
-    FlashRow{obj::o_dmg_area_100_1, companion(100, 150), Shots::blocked, WeaponLight{32}}};
+    CameraFlashRow{obj::o_dmg_area_100_1, companion(100, 150), Shots::blocked, WeaponLight{32}}};
 
 template <class Row, std::size_t N>
 const Row& find_row(const std::array<Row, N>& rows, plat::TypeId type) {
@@ -196,16 +196,16 @@ void companion_setup(Game& g, PersistentWeaponObject& w, const PersistentWeapon&
 
 }  // namespace
 
-WeaponFacts EmittingOrbiter::facts(plat::TypeId kind) { return row_facts(std::span<const CarrierRow>(kCarriers), kind); }
-WeaponFacts OrbiterBolt::facts(plat::TypeId kind) { return row_facts(std::span<const BoltRow>(kBolts), kind); }
-WeaponFacts OrbiterKey::facts(plat::TypeId kind) { return row_facts(std::span<const KeyRow>(kKeys), kind); }
-WeaponFacts OrbiterRing::facts(plat::TypeId kind) { return row_facts(std::span<const RingRow>(kRings), kind); }
-WeaponFacts CameraFlash::facts(plat::TypeId kind) { return row_facts(std::span<const FlashRow>(kFlashes), kind); }
+WeaponFacts EmittingOrbiter::facts(plat::TypeId kind) { return row_facts(std::span<const EmitterRow>(kCarriers), kind); }
+WeaponFacts OrbiterBolt::facts(plat::TypeId kind) { return row_facts(std::span<const OrbiterBoltRow>(kBolts), kind); }
+WeaponFacts OrbiterKey::facts(plat::TypeId kind) { return row_facts(std::span<const OrbiterKeyRow>(kKeys), kind); }
+WeaponFacts OrbiterRing::facts(plat::TypeId kind) { return row_facts(std::span<const OrbiterRingRow>(kRings), kind); }
+WeaponFacts CameraFlash::facts(plat::TypeId kind) { return row_facts(std::span<const CameraFlashRow>(kFlashes), kind); }
 
 // ---- the carriers ----------------------------------------------------------------------------
 
 void EmittingOrbiter::create(Game& g) {
-  const CarrierRow& r = *(row_ = &find_row(kCarriers, object_index));
+  const EmitterRow& r = *(row_ = &find_row(kCarriers, object_index));
   const int n = persistent_cap_test(g, *this, r.persistent);
   sprite_index = r.sprite;
   image_speed = r.frames == Frames::animated ? 0.25 : 0;
@@ -227,7 +227,7 @@ void EmittingOrbiter::create(Game& g) {
 }
 
 void EmittingOrbiter::step(Game& g) {
-  const CarrierRow& r = *row_;
+  const EmitterRow& r = *row_;
   scr_alarm_count(g, _alarm);
   persistent_refresh_damage(g, *this, r.persistent);
   const double ratio = cooldown_ratio(g, r.persistent.row);
@@ -275,7 +275,7 @@ void EmittingOrbiter::step(Game& g) {
 // The companion at the carrier, where the previous step left it. The Lock's key starts beyond
 // the enemy nearest a point jittered about the player, twice as far from the lock as the enemy.
 void EmittingOrbiter::emit(Game& g) {
-  const CarrierRow& r = *row_;
+  const EmitterRow& r = *row_;
   plat::Instance& made = g.rt.instance_create(x, y, depth, r.companion);
   if (r.hand == Hand::parent) static_cast<OrbiterRing&>(made)._parent = id;
   if (r.hand != Hand::parent_key) return;
@@ -296,7 +296,7 @@ void EmittingOrbiter::draw(Game& g) {
 // ---- the bolts ---------------------------------------------------------------------------------
 
 void OrbiterBolt::create(Game& g) {
-  const BoltRow& r = *(row_ = &find_row(kBolts, object_index));
+  const OrbiterBoltRow& r = *(row_ = &find_row(kBolts, object_index));
   sprite_index = r.sprite;
   companion_setup(g, *this, r.persistent, kBoltLife);
   image_alpha = 0.3;
@@ -307,7 +307,7 @@ void OrbiterBolt::create(Game& g) {
 }
 
 void OrbiterBolt::step(Game& g) {
-  const BoltRow& r = *row_;
+  const OrbiterBoltRow& r = *row_;
   scr_alarm_count(g, _alarm);
   speed = r.speed / 30 * g.game_speed;
   if (r.bounces) {
@@ -323,7 +323,7 @@ void OrbiterBolt::step(Game& g) {
 }
 
 void OrbiterBolt::draw(Game& g) {
-  const BoltRow& r = *row_;
+  const OrbiterBoltRow& r = *row_;
   draw_glow(g, x, y, r.glow, std::abs(image_xscale));
   if (r.trail.n == 0) return;
   scr_move_draw_trace(g, *this, r.trail.n, r.trail.a);
@@ -365,7 +365,7 @@ void OrbiterKey::draw(Game& g) {
 // ---- the rings ---------------------------------------------------------------------------------
 
 void OrbiterRing::create(Game& g) {
-  const RingRow& r = *(row_ = &find_row(kRings, object_index));
+  const OrbiterRingRow& r = *(row_ = &find_row(kRings, object_index));
   sprite_index = spr::s_dmg_area_81_1;  // its mask, scaled by the radius; never drawn
   companion_setup(g, *this, r.persistent, kCompanionLife);
   _radius = kRingRadius * image_xscale;
@@ -373,7 +373,7 @@ void OrbiterRing::create(Game& g) {
 }
 
 void OrbiterRing::step(Game& g) {
-  const RingRow& r = *row_;
+  const OrbiterRingRow& r = *row_;
   scr_alarm_count(g, _alarm);
   const double radius = _xscale;
   image_xscale = image_yscale = radius;

@@ -12,11 +12,11 @@
 #include "weapons/weapon_family.h"
 #include "weapons/weapon_object.h"
 
-struct CarrierRow;
-struct BoltRow;
-struct RingRow;
-struct KeyRow;
-struct FlashRow;
+struct EmitterRow;
+struct OrbiterBoltRow;
+struct OrbiterRingRow;
+struct OrbiterKeyRow;
+struct CameraFlashRow;
 
 class EmittingOrbiter : public PersistentWeaponObject {
  public:
@@ -34,7 +34,7 @@ class EmittingOrbiter : public PersistentWeaponObject {
 
  private:
   void emit(Game& g);
-  const CarrierRow* row_ = nullptr;
+  const EmitterRow* row_ = nullptr;
 };
 
 // The demon bolt flies straight; the brain bolt bounces inside the view.
@@ -48,7 +48,7 @@ class OrbiterBolt : public PersistentWeaponObject {
   static WeaponFacts facts(plat::TypeId kind);
 
  private:
-  const BoltRow* row_ = nullptr;
+  const OrbiterBoltRow* row_ = nullptr;
 };
 
 // The key flies home to its lock, hitting each enemy on its way once.
@@ -65,7 +65,7 @@ class OrbiterKey : public PersistentWeaponObject {
   static WeaponFacts facts(plat::TypeId kind);
 
  private:
-  const KeyRow* row_ = nullptr;
+  const OrbiterKeyRow* row_ = nullptr;
 };
 
 // A ring that grows about its carrier to 32 x size in 0.3 s, hitting what the circle reaches.
@@ -83,7 +83,7 @@ class OrbiterRing : public PersistentWeaponObject {
   static WeaponFacts facts(plat::TypeId kind);
 
  private:
-  const RingRow* row_ = nullptr;
+  const OrbiterRingRow* row_ = nullptr;
 };
 
 // The Camera's flash: a burst of white light where it was taken.
@@ -97,7 +97,7 @@ class CameraFlash : public PersistentWeaponObject {
   static WeaponFacts facts(plat::TypeId kind);
 
  private:
-  const FlashRow* row_ = nullptr;
+  const CameraFlashRow* row_ = nullptr;
 };
 
 struct o_dmg_area_72 final : Member<EmittingOrbiter, obj::o_dmg_area_72> {};    // Demon summon scroll

@@ -47,6 +47,7 @@ void paint_weapons(SpriteSet& out) {
   paint_chasers(out);
   paint_book_stack(out);
   paint_happiness(out);
+  paint_drawn_chasers(out);
   paint_planets(out);
   paint_healing_strikes(out);
   paint_ricochets(out);

@@ -25,6 +25,7 @@ void paint_orbiters(SpriteSet& out);
 void paint_chasers(SpriteSet& out);
 void paint_book_stack(SpriteSet& out);
 void paint_happiness(SpriteSet& out);
+void paint_drawn_chasers(SpriteSet& out);
 void paint_planets(SpriteSet& out);
 void paint_healing_strikes(SpriteSet& out);
 void paint_ricochets(SpriteSet& out);

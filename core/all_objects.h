@@ -69,6 +69,7 @@
 #include "weapons/persistent/book_stack.h"
 #include "weapons/persistent/happiness.h"
 #include "weapons/persistent/chasers.h"
+#include "weapons/persistent/drawn_chasers.h"
 #include "weapons/persistent/crystal_auras.h"
 #include "weapons/persistent/planets.h"
 #include "weapons/persistent/serpents.h"

@@ -3,16 +3,22 @@
 // kill are replaced at the view's edges, so the crowd stays at 300) while the world runs: no
 // level-up, popup or death holds it. Times, per family, the world's frame (nothing drawn) and
 // apart the software drawing at 1280 x 720, and counts the heap allocations of a warm world
-// frame. A family appears here as soon as one of its rows is built.
+// frame. A family appears here as soon as one of its rows is built. Last, the whole arsenal at
+// once: every built persistent weapon and the heaviest fired ones in one battle.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bench/allocations.h"
 #include "bench/battle_room.h"
 #include "bench/bench.h"
 #include "bench/weapon_stage.h"
 #include "core/game.h"
+#include "core/weapon_rows.h"
+#include "weapons/weapon_world.h"
 #include "world/o_enemy.h"
 
 namespace {
@@ -24,59 +30,74 @@ constexpr int kEnemies = 300;
 struct Arsenal {
   Game g;
 
-  Arsenal(const std::string& dir, const bench::FamilyRows& family)
+  Arsenal(const std::string& dir, const std::vector<int>& rows)
       : g(GameConfig{.seed = 7, .save_dir = dir, .headless = true}) {
     bench::enter_battle(g);
     bench::hold_spawner(g);
-    for (int row : family.rows) bench::own_weapon(g, row, kCount, kSize);
+    for (int row : rows) bench::own_weapon(g, row, kCount, kSize);
     for (int f = 0; f < 300; ++f) frame();  // the crowd closes in, the sets fill, the chains run
-  }
-  // Groups of 1 to 6 of one kind beyond the view's edges, until the crowd is full again.
-  void top_up() {
-    plat::Random& r = g.rt.random;
-    while (g.rt.count(obj::o_enemy) < kEnemies) {
-      const WorldPoint at = bench::beyond_an_edge(g);
-      const int kind = static_cast<int>(r.irandom(44));
-      for (auto m = r.irandom_range(1, 6); m > 0 && g.rt.count(obj::o_enemy) < kEnemies; --m)
-        bench::place_enemy(g, kind, at.x, at.y);
-    }
   }
   void frame() {
     bench::keep_world_running(g);
-    top_up();
+    bench::keep_crowd(g, kEnemies);
     g.rt.run_frame();
   }
 };
+
+// The fired families heaviest on the world: long chains, big rings, a pull on the whole crowd,
+// shots that split, cracks laid stone by stone.
+constexpr std::string_view kHeaviestFired[] = {"chain lightning", "novas", "black hole", "splitting shots",
+                                               "the earthquake ring"};
+
+// Every built persistent weapon and the heaviest fired ones, all owned at once.
+std::vector<int> whole_arsenal(const WeaponWorld& world) {
+  std::vector<int> rows;
+  for (int r = 0; r < kWeaponCount; ++r) {
+    const plat::TypeId type = kWeaponRows[r].area_object;
+    const char* family = world.family(type);
+    if (!family) continue;
+    if (world.persistent(type) || std::ranges::find(kHeaviestFired, std::string_view(family)) != std::end(kHeaviestFired))
+      rows.push_back(r);
+  }
+  return rows;
+}
+
+// Times one battle and prints its two lines.
+void measure(const std::string& dir, const std::string& label, const std::vector<int>& rows, double world_target,
+             double drawing_target) {
+  Arsenal a(dir, rows);
+  Game& g = a.g;
+
+  const int kCounted = 30;
+  bench::allocations = 0;
+  bench::counting = true;
+  for (int f = 0; f < kCounted; ++f) a.frame();
+  bench::counting = false;
+  const double allocs = static_cast<double>(bench::allocations.load()) / kCounted;
+
+  auto frame = [&] { a.frame(); };
+  const double world = bench::median_thread_ms(60, frame);
+  g.rt.drawing_enabled = true;
+  const double whole = bench::median_thread_ms(30, frame);
+  g.rt.drawing_enabled = false;
+
+  const std::string name = label + " at count 4, size 1.5, 300 enemies";
+  std::fprintf(stderr, "%s: %zu rows, %d enemies, %g killed; %.1f heap allocations per world frame\n", label.c_str(),
+               rows.size(), g.rt.count(obj::o_enemy), g._mobs_killed_current, allocs);
+  std::printf("%s, world step: %.3f ms per frame (target %g ms)\n", name.c_str(), world, world_target);
+  std::printf("%s, drawing 1280x720: %.3f ms per frame (target %g ms)\n", name.c_str(), whole - world,
+              drawing_target);
+  std::fflush(stdout);
+}
 
 }  // namespace
 
 int main() {
   const auto dir = std::filesystem::temp_directory_path() / "grimvale_bench_arsenal";
   std::filesystem::create_directories(dir);
-  for (const bench::FamilyRows& family : bench::built_families(WeaponWorld{})) {
-    Arsenal a(dir.string(), family);
-    Game& g = a.g;
-
-    const int kCounted = 30;
-    bench::allocations = 0;
-    bench::counting = true;
-    for (int f = 0; f < kCounted; ++f) a.frame();
-    bench::counting = false;
-    const double allocs = static_cast<double>(bench::allocations.load()) / kCounted;
-
-    auto frame = [&] { a.frame(); };
-    const double world = bench::median_thread_ms(60, frame);
-    g.rt.drawing_enabled = true;
-    const double whole = bench::median_thread_ms(30, frame);
-    g.rt.drawing_enabled = false;
-
-    const std::string name = family.family + " at count 4, size 1.5, 300 enemies";
-    std::fprintf(stderr, "%s: %d enemies, %g killed; %.1f heap allocations per world frame\n",
-                 family.family.c_str(), g.rt.count(obj::o_enemy), g._mobs_killed_current, allocs);
-    std::printf("%s, world step: %.3f ms per frame (target 2 ms)\n", name.c_str(), world);
-    std::printf("%s, drawing 1280x720: %.3f ms per frame (target 8 ms)\n", name.c_str(), whole - world);
-    std::fflush(stdout);
-  }
+  const WeaponWorld world;
+  for (const bench::FamilyRows& family : bench::built_families(world)) measure(dir.string(), family.family, family.rows, 2, 8);
+  measure(dir.string(), "whole arsenal", whole_arsenal(world), 8, 16);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -85,4 +85,15 @@ inline o_enemy& place_enemy(Game& g, int kind_row, double x, double y) {
   return e;
 }
 
+// Groups of 1 to 6 of one kind beyond the view's edges, until the crowd holds n enemies again:
+// those the weapons kill are replaced as fast as they fall.
+inline void keep_crowd(Game& g, int n) {
+  plat::Random& r = g.rt.random;
+  while (g.rt.count(obj::o_enemy) < n) {
+    const WorldPoint at = beyond_an_edge(g);
+    const int kind = static_cast<int>(r.irandom(44));
+    for (auto m = r.irandom_range(1, 6); m > 0 && g.rt.count(obj::o_enemy) < n; --m) place_enemy(g, kind, at.x, at.y);
+  }
+}
+
 }  // namespace bench

@@ -137,6 +137,10 @@ int Particles::count_all() const {
   return n;
 }
 
+int Particles::system_count() const {
+  return static_cast<int>(std::count_if(systems_.begin(), systems_.end(), [](const System& s) { return s.live; }));
+}
+
 // ---- bursts ------------------------------------------------------------------------------------
 
 void Particles::emit(System& s, ParticleTypeId type, double x, double y, Colour tint) {

@@ -91,6 +91,7 @@ class Particles {
   bool system_exists(ParticleSystemId system) const;
   int count(ParticleSystemId system) const;  // live particles
   int count_all() const;
+  int system_count() const;  // live systems
 
   // n particles born at once at a point, or each at its own uniform point of a rectangle;
   // a tint multiplies the type's colours (white types take the tint's colour).

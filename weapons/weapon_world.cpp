@@ -6,7 +6,7 @@
 #include "core/all_objects.h"
 
 // Every type of the list in turn: a weapon type answers for itself through its family's facts.
-WeaponWorld::WeaponWorld() : weapon_(obj::count, false), family_(obj::count, nullptr) {
+WeaponWorld::WeaponWorld() : weapon_(obj::count, false), family_(obj::count, nullptr), persistent_(obj::count, false) {
 #define OBJECT(name, folder, resident, solid) join<name>();
 #include "core/object_types.def"
 #undef OBJECT
@@ -17,6 +17,7 @@ void WeaponWorld::join() {
   if constexpr (std::is_base_of_v<WeaponObject, T>) {
     weapon_[T::kind] = true;
     family_[T::kind] = T::kFamily;
+    persistent_[T::kind] = T::kFamily && std::is_base_of_v<PersistentWeaponObject, T>;
     const WeaponFacts f = T::facts(T::kind);
     if (f.shots == Shots::blocked) shot_blockers_.push_back(T::kind);
     const WeaponLight& l = f.light;
@@ -30,6 +31,10 @@ bool WeaponWorld::is_weapon(plat::TypeId type) const {
 
 const char* WeaponWorld::family(plat::TypeId type) const {
   return is_weapon(type) ? family_[static_cast<std::size_t>(type)] : nullptr;
+}
+
+bool WeaponWorld::persistent(plat::TypeId type) const {
+  return is_weapon(type) && persistent_[static_cast<std::size_t>(type)];
 }
 
 bool WeaponWorld::blocks_shots(plat::TypeId type) const {

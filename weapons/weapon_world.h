@@ -15,6 +15,8 @@ class WeaponWorld {
   bool is_weapon(plat::TypeId type) const;
   // The family a built weapon type belongs to (its kFamily), nullptr for any other type.
   const char* family(plat::TypeId type) const;
+  // A built weapon type whose instances stay for the whole battle.
+  bool persistent(plat::TypeId type) const;
   bool blocks_shots(plat::TypeId type) const;
   // The weapon object types whose masks end an enemy shot on touch.
   std::span<const plat::TypeId> shot_blockers() const { return shot_blockers_; }
@@ -27,6 +29,7 @@ class WeaponWorld {
 
   std::vector<bool> weapon_;         // by type
   std::vector<const char*> family_;  // by type
+  std::vector<bool> persistent_;     // by type
   std::vector<plat::TypeId> shot_blockers_;
   std::vector<LightSource> lights_;
 };

@@ -57,7 +57,7 @@ TEST_F(Beams, EachLashStartsAtTheNearestEnemysBearingAndLastsOneHundredEightyDeg
       battle.frames(1);
       if (whip._scale < phase) {  // a new lash
         EXPECT_NEAR(whip.image_angle, bearing, 1e-9);
-        if (last >= 0) EXPECT_EQ(f - last, c.frames);
+        if (last >= 0) { EXPECT_EQ(f - last, c.frames); }
         last = f;
         ++starts;
       }

@@ -156,8 +156,8 @@ TEST_F(Emitters, RingsAndTheFlashHitWhatTheirCircleReachesOnceAndStopAsTheirRowS
     EXPECT_EQ(count(c.companion), 0) << "it lives 0.3 s";
     for (o_enemy* e : near) {
       EXPECT_DOUBLE_EQ(e->_hp, kHp - c.damage * battle.row(c.row).damage) << "once";
-      if (c.stop > 0) EXPECT_GT(e->_alarm[kStop], (c.stop - 0.5) * 30);
-      if (c.stop == 0) EXPECT_FALSE(e->stopped()) << "no stop timer";
+      if (c.stop > 0) { EXPECT_GT(e->_alarm[kStop], (c.stop - 0.5) * 30); }
+      if (c.stop == 0) { EXPECT_FALSE(e->stopped()) << "no stop timer"; }
     }
     EXPECT_DOUBLE_EQ(far[0]->_hp, kHp);
     g.rt.remove(carrier);

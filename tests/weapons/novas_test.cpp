@@ -38,7 +38,7 @@ TEST_F(Novas, TheDiscGrowsPastTheViewsCornerAndHitsEveryEnemyInTheViewOnce) {
     const plat::InstanceId id = nova.id;
     const double R = nova._radius;
     EXPECT_NEAR(R, 50 + plat::point_distance(px, py, v.x, v.y), 1e-9);
-    if (v.w == 377 && v.h == 212) EXPECT_NEAR(R, 266.3, 0.1);
+    if (v.w == 377 && v.h == 212) { EXPECT_NEAR(R, 266.3, 0.1); }
     std::vector<double> radii;
     for (int f = 0; f < 30 && g.rt.exists(id); ++f) {
       battle.frames(1);

@@ -58,7 +58,7 @@ TEST_F(SplittingShots, EachShotHurtsOnceAndSplitsIntoTwoWhileGenerationsAreLeft)
       int armed = 0;
       for (const SplitShot* s : live) {
         armed += !s->spent();
-        if (s != &shot) EXPECT_EQ(s->_count_max, 0) << "children start no chain";
+        if (s != &shot) { EXPECT_EQ(s->_count_max, 0) << "children start no chain"; }
       }
       EXPECT_EQ(armed, c.shots - c.hurts) << row;
       for (SplitShot* s : live) s->instance_destroy();

@@ -107,7 +107,7 @@ void Happiness::step(Game& g) {
 }
 
 // It shows only through its grass, its patches and its light.
-void Happiness::draw(Game& g) { persistent_refused_drawn(*this); }
+void Happiness::draw(Game&) { persistent_refused_drawn(*this); }
 
 void GrassPatch::create(Game& g) {
   const HappinessRow& r = kHappiness;

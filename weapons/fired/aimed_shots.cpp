@@ -60,13 +60,7 @@ WeaponFacts AimedShot::facts(plat::TypeId kind) {
 
 void AimedShot::create(Game& g) {
   const AimedShotRow& r = *(row_ = &row_of(object_index));
-  sprite_index = r.sprite;
-  image_speed = 0;
-  image_alpha = r.alpha;
-  speed = r.speed / 30;
-  direction = aim_direction(g, *this, r.aim);
-  image_angle = direction;
-  fired_setup(g, *this, r.fired);
+  fired_launch(g, *this, r);
   if (r.turn > 0) _dir_delta = g.rt.random.random_range(-r.turn, r.turn);
 }
 

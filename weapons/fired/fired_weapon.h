@@ -30,6 +30,20 @@ inline constexpr double kNoChain = 9999;
 // _count_max at 0, the chain and life timers, an empty hit list.
 void fired_setup(Game& g, WeaponObject& w, const FiredWeapon& f);
 
+// The start a flying shot takes from its row: its still sprite, its opacity, its speed and aim,
+// then the skeleton's set-up. The row names its `sprite`, `alpha`, `speed` (px per second),
+// `aim` and `fired` columns.
+template <class Row>
+void fired_launch(Game& g, WeaponObject& w, const Row& r) {
+  w.sprite_index = r.sprite;
+  w.image_speed = 0;
+  w.image_alpha = r.alpha;
+  w.speed = r.speed / 30;
+  w.direction = aim_direction(g, w, r.aim);
+  w.image_angle = w.direction;
+  fired_setup(g, w, r.fired);
+}
+
 // The end rules a family row names.
 enum class End {
   life,          // when its life timer has run out

@@ -75,13 +75,7 @@ WeaponFacts StaffBolt::facts(plat::TypeId kind) { return row_facts(std::span<con
 
 void StaffBolt::create(Game& g) {
   const StaffBoltRow& r = *(row_ = &row_of(object_index));
-  sprite_index = r.sprite;
-  image_speed = 0;
-  image_alpha = r.alpha;
-  speed = r.speed / 30;
-  direction = aim_direction(g, *this, r.aim);
-  image_angle = direction;
-  fired_setup(g, *this, r.fired);
+  fired_launch(g, *this, r);
 }
 
 void StaffBolt::step(Game& g) {

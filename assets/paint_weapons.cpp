@@ -60,6 +60,7 @@ void paint_weapons(SpriteSet& out) {
   paint_lightning_casters(out);
   paint_emitting_orbiters(out);
   paint_beams(out);
+  paint_voodoo_doll(out);
 }
 
 }  // namespace art

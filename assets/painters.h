@@ -38,6 +38,7 @@ void paint_falling(SpriteSet& out);
 void paint_lightning_casters(SpriteSet& out);
 void paint_emitting_orbiters(SpriteSet& out);
 void paint_beams(SpriteSet& out);
+void paint_voodoo_doll(SpriteSet& out);
 void paint_splash(SpriteSet& out);
 void paint_walls(SpriteSet& out);
 void paint_ground(SpriteSet& out);

@@ -1,10 +1,10 @@
-// The arsenal: every family of built weapons in a battle of its own. The character owns all of
+// The arsenal: every family of weapons in a battle of its own. The character owns all of
 // the family's rows at count 4 and size 1.5 among 300 enemies that chase it (those the weapons
 // kill are replaced at the view's edges, so the crowd stays at 300) while the world runs: no
 // level-up, popup or death holds it. Times, per family, the world's frame (nothing drawn) and
 // apart the software drawing at 1280 x 720, and counts the heap allocations of a warm world
-// frame. A family appears here as soon as one of its rows is built. Last, the whole arsenal at
-// once: every built persistent weapon and the heaviest fired ones in one battle.
+// frame. The families come from the weapon table, so a new family appears here by itself. Last,
+// the whole arsenal at once: every persistent weapon and the heaviest fired ones in one battle.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -49,14 +49,13 @@ struct Arsenal {
 constexpr std::string_view kHeaviestFired[] = {"chain lightning", "novas", "black hole", "splitting shots",
                                                "the earthquake ring"};
 
-// Every built persistent weapon and the heaviest fired ones, all owned at once.
+// Every persistent weapon and the heaviest fired ones, all owned at once.
 std::vector<int> whole_arsenal(const WeaponWorld& world) {
   std::vector<int> rows;
   for (int r = 0; r < kWeaponCount; ++r) {
     const plat::TypeId type = kWeaponRows[r].area_object;
-    const char* family = world.family(type);
-    if (!family) continue;
-    if (world.persistent(type) || std::ranges::find(kHeaviestFired, std::string_view(family)) != std::end(kHeaviestFired))
+    const std::string_view family = world.family(type);
+    if (world.persistent(type) || std::ranges::find(kHeaviestFired, family) != std::end(kHeaviestFired))
       rows.push_back(r);
   }
   return rows;
@@ -96,7 +95,7 @@ int main() {
   const auto dir = std::filesystem::temp_directory_path() / "grimvale_bench_arsenal";
   std::filesystem::create_directories(dir);
   const WeaponWorld world;
-  for (const bench::FamilyRows& family : bench::built_families(world)) measure(dir.string(), family.family, family.rows, 2, 8);
+  for (const bench::FamilyRows& family : bench::weapon_families(world)) measure(dir.string(), family.family, family.rows, 2, 8);
   measure(dir.string(), "whole arsenal", whole_arsenal(world), 8, 16);
   std::filesystem::remove_all(dir);
   return 0;

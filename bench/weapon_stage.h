@@ -1,6 +1,6 @@
 #pragma once
 // The stage on which the arsenal bench and the weapon sheet show weapons: a battle whose spawner
-// is held (the stage brings its own enemies), the built weapon rows grouped by family, and the
+// is held (the stage brings its own enemies), the weapon rows grouped by family, and the
 // character owning a row at a chosen count and size.
 #include <algorithm>
 #include <string>
@@ -26,18 +26,17 @@ inline void hold_spawner(Game& g) {
   g.rt.each(obj::o_wall, [&](plat::Instance& i) { g.rt.remove(i); });
 }
 
-// The rows of one family of built weapons, in row order.
+// The rows of one family of weapons, in row order.
 struct FamilyRows {
   std::string family;
   std::vector<int> rows;
 };
 
-// Every family with a built row, in the order of its first row.
-inline std::vector<FamilyRows> built_families(const WeaponWorld& world) {
+// Every family of the weapon table, in the order of its first row.
+inline std::vector<FamilyRows> weapon_families(const WeaponWorld& world) {
   std::vector<FamilyRows> out;
   for (int r = 0; r < kWeaponCount; ++r) {
     const char* family = world.family(kWeaponRows[r].area_object);
-    if (!family) continue;
     auto it = std::find_if(out.begin(), out.end(), [&](const FamilyRows& f) { return f.family == family; });
     if (it == out.end()) it = out.insert(out.end(), FamilyRows{family, {}});
     it->rows.push_back(r);

@@ -1,14 +1,12 @@
-// The weapon sheet: one picture per built weapon row, so a weapon can be judged at a glance. A
+// The weapon sheet: one picture per weapon row, so a weapon can be judged at a glance. A
 // still crowd of 30 enemies stands around the character, who owns the weapon at count 3 and
 // size 1; the battle is seen 0.5 s, 1.5 s and 3 s after the weapon's first firing, side by side
-// at 2x, under the row's number and English title. Every row whose weapon is built (its type
-// has a family) is drawn; the unbuilt placeholders are left out.
+// at 2x, under the row's number and English title.
 //
 //   grimvale-weapon-sheet OUT_DIR [--row N]   writes weapon_<NNN>_<title>.png per row
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -149,12 +147,10 @@ int main(int argc, char** argv) {
   }
 
   std::vector<int> rows;
-  for (const bench::FamilyRows& f : bench::built_families(WeaponWorld{}))
-    for (int r : f.rows)
-      if (only < 0 || r == only) rows.push_back(r);
-  std::sort(rows.begin(), rows.end());
+  for (int r = 0; r < kWeaponCount; ++r)
+    if (only < 0 || r == only) rows.push_back(r);
   if (rows.empty()) {
-    std::fprintf(stderr, "no built weapon row%s\n", only >= 0 ? " of that number" : "");
+    std::fprintf(stderr, "no weapon row of that number\n");
     return 1;
   }
   int failed = 0;

@@ -15,9 +15,10 @@ WeaponWorld::WeaponWorld() : weapon_(obj::count, false), family_(obj::count, nul
 template <class T>
 void WeaponWorld::join() {
   if constexpr (std::is_base_of_v<WeaponObject, T>) {
+    static_assert(T::kFamily != nullptr, "every weapon type belongs to a family");
     weapon_[T::kind] = true;
     family_[T::kind] = T::kFamily;
-    persistent_[T::kind] = T::kFamily && std::is_base_of_v<PersistentWeaponObject, T>;
+    persistent_[T::kind] = std::is_base_of_v<PersistentWeaponObject, T>;
     const WeaponFacts f = T::facts(T::kind);
     if (f.shots == Shots::blocked) shot_blockers_.push_back(T::kind);
     const WeaponLight& l = f.light;

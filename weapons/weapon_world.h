@@ -13,9 +13,9 @@ class WeaponWorld {
   WeaponWorld();
 
   bool is_weapon(plat::TypeId type) const;
-  // The family a built weapon type belongs to (its kFamily), nullptr for any other type.
+  // The family a weapon type belongs to (its kFamily), nullptr for any other type.
   const char* family(plat::TypeId type) const;
-  // A built weapon type whose instances stay for the whole battle.
+  // A weapon type whose instances stay for the whole battle.
   bool persistent(plat::TypeId type) const;
   bool blocks_shots(plat::TypeId type) const;
   // The weapon object types whose masks end an enemy shot on touch.

@@ -1,4 +1,4 @@
-// The weapon sheet writes one picture per built weapon row, named by the row's number, with the
+// The weapon sheet writes one picture per weapon row, named by the row's number, with the
 // three moments side by side, and refuses bad arguments.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "bench/weapon_stage.h"
+#include "core/weapon_rows.h"
 #include "platform/png.h"
 #include "tests/support.h"
 
@@ -20,18 +20,17 @@ int run(const std::string& args, const std::string& env = "") {
   return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
-TEST(WeaponSheet, WritesOnePicturePerBuiltRow) {
+TEST(WeaponSheet, WritesOnePicturePerRow) {
   test::ScratchDir dir;
   ASSERT_EQ(run(dir.str()), 0);
   std::set<std::string> rows, expected;
   for (const auto& f : std::filesystem::directory_iterator(dir.str()))
     rows.insert(f.path().filename().string().substr(0, 10));
-  for (const bench::FamilyRows& f : bench::built_families(WeaponWorld{}))
-    for (int r : f.rows) {
-      char name[16];
-      std::snprintf(name, sizeof name, "weapon_%03d", r);
-      expected.insert(name);
-    }
+  for (int r = 0; r < kWeaponCount; ++r) {
+    char name[16];
+    std::snprintf(name, sizeof name, "weapon_%03d", r);
+    expected.insert(name);
+  }
   EXPECT_EQ(rows, expected);
 
   // The Fire staff's three moments differ: the fireball flies, bursts and is gone.
@@ -45,14 +44,7 @@ TEST(WeaponSheet, WritesOnePicturePerBuiltRow) {
 
   EXPECT_NE(run(""), 0);
   EXPECT_NE(run(dir.str() + " --bogus"), 0);
-  // A row still unbuilt, if any is left, has no picture to draw.
-  for (int r = 0; r < 112; ++r) {
-    char name[16];
-    std::snprintf(name, sizeof name, "weapon_%03d", r);
-    if (expected.count(name)) continue;
-    EXPECT_NE(run(dir.str() + " --row " + std::to_string(r)), 0) << "row " << r << " is not built";
-    break;
-  }
+  EXPECT_NE(run(dir.str() + " --row " + std::to_string(kWeaponCount)), 0) << "a row past the table";
 }
 
 // Its saves go to a scratch folder of its own, so overlapping runs never share one, and nothing

@@ -1,5 +1,6 @@
 // What the battle world knows of the weapon types, joined from the family rows: which types are
-// weapons, which end enemy shots, which shine in the darkness.
+// weapons, which end enemy shots, which shine in the darkness; and that every row of the weapon
+// table is carried out by its own weapon type, in a family.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "core/all_objects.h"
 #include "core/game.h"
+#include "core/weapon_rows.h"
 #include "tests/support.h"
 
 namespace {
@@ -60,6 +62,15 @@ TEST_F(WeaponWorldTables, LightHolesAreExactlyTheListedWeapons) {
   const std::set<std::string> joined = names_of(g, types);
   EXPECT_EQ(joined, expected);
   EXPECT_EQ(types.size(), joined.size()) << "a type listed twice";
+}
+
+TEST_F(WeaponWorldTables, EveryRowIsCarriedOutByItsOwnWeaponTypeInAFamily) {
+  for (int r = 0; r < kWeaponCount; ++r) {
+    const plat::TypeId type = kWeaponRows[r].area_object;
+    ASSERT_TRUE(g.weapon_world.is_weapon(type)) << "row " << r;
+    EXPECT_EQ(g.rt.type_info(type).name, "o_dmg_area_" + std::to_string(r));
+    EXPECT_NE(g.weapon_world.family(type), nullptr) << "row " << r << " is not built";
+  }
 }
 
 TEST_F(WeaponWorldTables, EveryWeaponObjectTypeAndNoOtherIsAWeapon) {

@@ -1,8 +1,7 @@
-// Every built weapon row in a real battle of its own: the character owns it at count 4 for a
-// minute of game time among a crowd that chases it, and it has to hurt the crowd and, once the
-// room ends, leave nothing of its own behind (instances, sound emitters, particle systems).
-// The rows come from what is built, so a row joins as soon as its family takes it. Every row of
-// the table deals damage (a harmless crack or tuft is a companion carried by a row that hurts).
+// Every weapon row in a real battle of its own: the character owns it at count 4 for a minute
+// of game time among a crowd that chases it, and it has to hurt the crowd and, once the room
+// ends, leave nothing of its own behind (instances, sound emitters, particle systems). Every row
+// of the table deals damage (a harmless crack or tuft is a companion carried by a row that hurts).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,7 +13,6 @@
 #include "core/all_objects.h"
 #include "core/weapon_rows.h"
 #include "tests/support.h"
-#include "weapons/weapon_world.h"
 
 namespace {
 
@@ -22,13 +20,6 @@ constexpr int kCount = 4;
 constexpr int kCrowd = 40;
 constexpr int kMinute = 60 * 30;
 
-std::vector<int> built_rows() {
-  std::vector<int> rows;
-  const WeaponWorld world;
-  for (int r = 0; r < kWeaponCount; ++r)
-    if (world.family(kWeaponRows[r].area_object)) rows.push_back(r);
-  return rows;
-}
 
 // What a room leaves in the game after it ended.
 struct Leftovers {
@@ -107,6 +98,6 @@ std::string row_name(const ::testing::TestParamInfo<int>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltRow, WholeArsenal, ::testing::ValuesIn(built_rows()), row_name);
+INSTANTIATE_TEST_SUITE_P(EveryRow, WholeArsenal, ::testing::Range(0, kWeaponCount), row_name);
 
 }  // namespace

@@ -180,6 +180,7 @@ TEST_F(Doll, InAPauseTheDollItsRingAndItsHeadsStandWhileTheBoltsShedAndHit) {
   battle.frames(1);
   const std::vector<o_dmg_area_109_1*> ring = heads(doll);
   ASSERT_EQ(ring.size(), 2u);
+  for (o_dmg_area_109_1* h : ring) h->image_angle = plat::wrap_degrees(h->image_angle + 90);  // far off its aim
   const std::vector<std::pair<const char*, std::function<double()>>> held = {
       {"doll x", [&] { return doll.x; }},
       {"doll y", [&] { return doll.y; }},

@@ -1,8 +1,8 @@
 // The Voodoo Doll: a stitched burlap doll with button eyes, a sewn mouth, a red heart patch and
 // pins stuck through it, its arms flapping as it spins (4 frames, centred, so it turns about its
-// middle); its turret heads, small carved masks seen from the side, jaw open toward where they
-// aim (east), eyes and mouth glowing in turn (4 frames at their own slow rate); and the heads'
-// bolt, a dark-red thorn pointing the way it flies.
+// middle); its turret heads, small masks of orange-lacquered wood seen from the side, jaw open
+// toward where they aim (east), eyes and mouth glowing in turn (4 frames at their own slow rate);
+// and the heads' bolt, a dark-red thorn pointing the way it flies.
 #include "assets/names.h"
 #include "assets/painters.h"
 #include "assets/rig.h"
@@ -66,13 +66,14 @@ Image doll(int f) {
 }
 
 // ---- a turret head: a little carved mask in profile, its open jaw facing east -----------------
-// Small enough that the doll shows between its heads. w carved wood, W a groove, r red paint,
-// g a feather at the back, @ the mouth, ! the eye's glow, * the mouth's glow
+// Small enough that the doll shows between its heads, and lacquered orange so they stand out
+// from its pale cloth. w carved wood, W a groove, b white paint, g a feather at the back, @ the
+// mouth, ! the eye's glow, * the mouth's glow
 constexpr const char* kHead[] = {
     "gwww..",
     "ww!ww.",
     "wwwW@*",
-    "wrwww.",
+    "wbwww.",
     ".www..",
 };
 
@@ -82,6 +83,7 @@ Image head(int f) {
   const Rgba mouth = f >= 2 ? kEyeRed : kEyeYellow;
   l.stamp(1, 1, kHead,
           standard_legend().with('!', Ink::fixed(eye)).with('*', Ink::fixed(mouth)).with('g', Ink::mat(moss, -1)));
+  l.swap(wood, ember);
   return render(l);
 }
 

@@ -90,8 +90,8 @@ TEST_F(Doll, ANewHeadTakesTheNextDistanceWhileTheOthersKeepTheirsAndAllRespaceAt
     if (i < kept.size()) {
       EXPECT_NEAR(distance(doll, *ring[i]), kept[i], 1e-9) << i;
     }
-    EXPECT_NEAR(gap(plat::point_direction(doll.x, doll.y, ring[i]->x, ring[i]->y), doll._rot + 120.0 * static_cast<double>(i)),
-                0, 1e-6);
+    const double bearing = plat::point_direction(doll.x, doll.y, ring[i]->x, ring[i]->y);
+    EXPECT_NEAR(gap(bearing, doll._rot + 120.0 * static_cast<double>(i)), 0, 1e-6);
   }
 }
 
@@ -156,7 +156,7 @@ TEST_F(Doll, ABoltFliesOnAlongTheFacingItWasShotWithWhileItsHeadTurnsAway) {
   battle.frames(10);
   EXPECT_EQ(bolt->direction, 0);
   EXPECT_NEAR(bolt->y, y, 1e-9);
-  EXPECT_NEAR(head.image_angle, plat::point_direction(head.x, head.y, e.x, e.y), 1e-9) << "the head has snapped onto it";
+  EXPECT_NEAR(head.image_angle, plat::point_direction(head.x, head.y, e.x, e.y), 1e-9) << "snapped onto its aim";
 }
 
 TEST_F(Doll, TwoBoltsCrossingOneEnemyHitItOnceEach) {

@@ -7,6 +7,7 @@
 // tufts are decoration: they rise in a second, also while the world stands, and fade at the end
 // of their 3 s.
 #include "core/object_types.h"
+#include "platform/pooled.h"
 #include "weapons/weapon_family.h"
 #include "weapons/weapon_object.h"
 
@@ -47,4 +48,5 @@ class GrassTuft : public PersistentWeaponObject {
 
 struct o_dmg_area_97 final : Member<Happiness, obj::o_dmg_area_97> {};      // The Happiness
 struct o_dmg_area_97_1 final : Member<GrassPatch, obj::o_dmg_area_97_1> {};  // its grass patch
-struct o_dmg_area_97_2 final : Member<GrassTuft, obj::o_dmg_area_97_2> {};   // its grass tuft
+// Tufts come and go by the hundred: their memory is pooled.
+struct o_dmg_area_97_2 final : Member<GrassTuft, obj::o_dmg_area_97_2>, plat::Pooled<o_dmg_area_97_2> {};  // its grass tuft

@@ -80,6 +80,25 @@ struct Canvas::Backend {
   Contour outer, hole;
   std::vector<Fonts::Quad> quads;
   std::vector<PixelSquare> squares;
+  RasterScratch raster_scratch;
+
+  // Ready copies of the big sprite frames that the world draws again and again in one colour and
+  // alpha (the soft glows): a copy is made the second time its sprite, frame, colour and alpha
+  // meet, and the one drawn longest ago gives way to a new one.
+  struct ReadyCopy {
+    SpriteId id = no_sprite;
+    std::uint64_t version = 0;
+    int frame = 0;
+    Colour colour = 0;
+    double alpha = 0;
+    bool made = false;
+    std::uint64_t used = 0;
+    ReadyImage ready;
+  };
+  static constexpr std::size_t kReadyCopies = 32;
+  static constexpr std::size_t kReadyTexels = 1024;  // smaller frames are quick enough as they are
+  std::vector<ReadyCopy> ready_copies;
+  std::uint64_t ready_clock = 0;
 
   explicit Backend(Runtime& r) : rt(r), gui(r.sprites, fonts) {
     fonts.before_clear = [this] { gui.flush(); };
@@ -105,6 +124,7 @@ struct Canvas::Backend {
       t.rgba = &world;
       t.ox = world_ox;
       t.oy = world_oy;
+      t.scratch = &raster_scratch;
     } else if (p == Pass::Surface) {
       t.floats = &surfaces[static_cast<std::size_t>(target)].px;
       ++surfaces[static_cast<std::size_t>(target)].version;
@@ -135,7 +155,36 @@ struct Canvas::Backend {
       return;
     }
     const Image& img = s.frames[static_cast<std::size_t>(f)];
+    if (p == Pass::World && b == Blend::Normal && img.px.size() >= kReadyTexels) {
+      if (const ReadyImage* r = ready_copy(id, f, img, c, alpha)) {
+        raster_image_ready(cpu_target(p), *r, m);
+        return;
+      }
+    }
     raster_image(cpu_target(p), ImageRect{&img, 0, 0, img.w, img.h}, m, c, alpha, b);
+  }
+
+  // The ready copy of the frame in the colour and alpha, or null the first time they meet.
+  const ReadyImage* ready_copy(SpriteId id, int f, const Image& img, Colour c, double alpha) {
+    const std::uint64_t version = rt.sprites.version(id);
+    ++ready_clock;
+    ReadyCopy* oldest = nullptr;
+    for (ReadyCopy& k : ready_copies) {
+      if (k.id == id && k.version == version && k.frame == f && k.colour == c && k.alpha == alpha) {
+        k.used = ready_clock;
+        if (!k.made) {
+          raster_make_ready(img, c, alpha, k.ready);
+          k.made = true;
+        }
+        return &k.ready;
+      }
+      if (!oldest || k.used < oldest->used) oldest = &k;
+    }
+    if (ready_copies.size() < kReadyCopies) oldest = &ready_copies.emplace_back();
+    ReadyImage keep = std::move(oldest->ready);  // its memory serves the next copy
+    *oldest = ReadyCopy{.id = id, .version = version, .frame = f, .colour = c, .alpha = alpha, .made = false,
+                        .used = ready_clock, .ready = std::move(keep)};
+    return nullptr;
   }
 
   void draw_shape(const Contour& o, const Contour* h, Colour c, double alpha, Blend b) {

@@ -153,15 +153,17 @@ void polygon_blend(const RasterTarget& t, const Vec2* pts, int n, const Vec2* ho
   }
 }
 
-// Calls texel(row, x, u, v) for every target pixel whose centre maps inside the image rectangle.
-// Texel coordinates step in 32.32 fixed point, so the inner loops do no rounding of their own.
-template <class Texel>
-void for_image_pixels(const RasterTarget& t, const ImageRect& src, const Affine& m, Texel&& texel) {
+// Calls span(row, p0, p1, u, du, v, dv) for every target row the image rectangle covers: the
+// pixels p0 to p1 of the row, the texel coordinates of p0's centre and their steps from pixel to
+// pixel, in 32.32 fixed point (texel_index turns them into texels), so the inner loops do no
+// rounding of their own.
+template <class Span>
+void for_image_spans(const RasterTarget& t, const ImageRect& src, const Affine& m, Span&& span) {
   const double det = m.a * m.d - m.b * m.c;
   if (src.w <= 0 || src.h <= 0 || !std::isfinite(det) || std::abs(det) < 1e-12) return;
   constexpr double kOne = 4294967296.0;
   const int w = t.width(), h = t.height();
-  const std::int64_t umax = static_cast<std::int64_t>(src.w) - 1, vmax = static_cast<std::int64_t>(src.h) - 1;
+  const std::int64_t vmax = static_cast<std::int64_t>(src.h) - 1;
   if (m.b == 0 && m.c == 0) {
     // Unturned: each row reads one texel row, and the columns follow the pixels.
     const double x0 = m.tx - t.ox, x1 = m.tx + m.a * src.w - t.ox;
@@ -177,12 +179,7 @@ void for_image_pixels(const RasterTarget& t, const ImageRect& src, const Affine&
     for (int row = r0; row < r1; ++row) {
       std::int64_t iv = static_cast<std::int64_t>(std::floor((row + 0.5 - y0) * id));
       iv = iv < 0 ? 0 : (iv > vmax ? vmax : iv);
-      std::int64_t u = u0;
-      for (int x = p0; x < p1; ++x, u += du) {
-        std::int64_t iu = u >> 32;
-        iu = iu < 0 ? 0 : (iu > umax ? umax : iu);
-        texel(row, x, static_cast<int>(iu), static_cast<int>(iv));
-      }
+      span(row, p0, p1, u0, du, iv << 32, std::int64_t{0});
     }
     return;
   }
@@ -217,17 +214,30 @@ void for_image_pixels(const RasterTarget& t, const ImageRect& src, const Affine&
     if (hi <= lo) continue;
     const int p0 = std::max(0, static_cast<int>(std::ceil(lo - 1e-9)));
     const int p1 = std::min(w, static_cast<int>(std::ceil(hi - 1e-9)));
-    std::int64_t u = static_cast<std::int64_t>(std::floor((u0 + ia * p0) * kOne));
-    std::int64_t v = static_cast<std::int64_t>(std::floor((v0 + ib * p0) * kOne));
-    for (int x = p0; x < p1; ++x, u += du, v += dv) {
-      std::int64_t iu = u >> 32, iv = v >> 32;
-      iu = iu < 0 ? 0 : (iu > umax ? umax : iu);
-      iv = iv < 0 ? 0 : (iv > vmax ? vmax : iv);
-      texel(row, x, static_cast<int>(iu), static_cast<int>(iv));
-    }
+    if (p0 >= p1) continue;
+    span(row, p0, p1, static_cast<std::int64_t>(std::floor((u0 + ia * p0) * kOne)), du,
+         static_cast<std::int64_t>(std::floor((v0 + ib * p0) * kOne)), dv);
   }
 }
 
+// The texel a fixed-point coordinate falls in, kept inside 0 to max.
+inline int texel_index(std::int64_t k, std::int64_t max) {
+  k >>= 32;
+  return static_cast<int>(k < 0 ? 0 : (k > max ? max : k));
+}
+
+// Calls texel(row, x, u, v) for every target pixel whose centre maps inside the image rectangle.
+template <class Texel>
+void for_image_pixels(const RasterTarget& t, const ImageRect& src, const Affine& m, Texel&& texel) {
+  const std::int64_t umax = static_cast<std::int64_t>(src.w) - 1, vmax = static_cast<std::int64_t>(src.h) - 1;
+  for_image_spans(t, src, m,
+                  [&](int row, int p0, int p1, std::int64_t u, std::int64_t du, std::int64_t v, std::int64_t dv) {
+                    for (int x = p0; x < p1; ++x, u += du, v += dv)
+                      texel(row, x, texel_index(u, umax), texel_index(v, vmax));
+                  });
+}
+
+// Texel by texel, through the pixel writers: every blend, both kinds of target.
 template <Blend B>
 void image_blend(const RasterTarget& t, const ImageRect& src, const Affine& m, Colour c, double alpha) {
   const Image& s = *src.image;
@@ -262,6 +272,161 @@ void image_blend(const RasterTarget& t, const ImageRect& src, const Affine& m, C
   }
 }
 
+// ---- Normal blending over 8-bit points, four channels per multiply ---------------------------
+
+// Two points (or texels) at a time, every channel in its own 16-bit lane.
+using Lanes16 = std::uint16_t __attribute__((vector_size(16)));
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+static_assert(sizeof(Rgba) == 4 && std::endian::native == std::endian::little);
+
+// mul255 in every lane: x * y + 128 stays below 2^16 for 0..255 operands, as does the sum.
+inline Lanes16 mul255_lanes(Lanes16 x, Lanes16 y) {
+  const Lanes16 v = x * y + 128;
+  return (v + (v >> 8)) >> 8;
+}
+
+// A colour with opacity a made ready to lay over points: four 16-bit lanes (red, green, blue,
+// opacity), each the channel times a in its low byte and 255 - a in its high byte.
+using Ready = std::uint64_t;
+constexpr Ready kClear = 0xFF00FF00FF00FF00ull;  // opacity 0: leaves the point as it is
+
+// Two texels times the tint (red, green, blue and opacity lanes of both), made ready.
+inline Lanes16 ready_lanes(Bytes8 texels, Lanes16 tint) {
+  const Lanes16 x = mul255_lanes(__builtin_convertvector(texels, Lanes16), tint);
+  const Lanes16 a = __builtin_shuffle(x, Lanes16{3, 3, 3, 3, 7, 7, 7, 7});
+  return mul255_lanes(x, a) | ((255 - a) << 8);
+}
+
+inline Lanes16 tint_lanes(unsigned r, unsigned g, unsigned b, unsigned a) {
+  const auto lane = [](unsigned v) { return static_cast<std::uint16_t>(v); };
+  return Lanes16{lane(r), lane(g), lane(b), lane(a), lane(r), lane(g), lane(b), lane(a)};
+}
+
+// n texels times the tint, made ready.
+void ready_run(const Rgba* p, Ready* out, int n, Lanes16 tint) {
+  int k = 0;
+  for (; k + 2 <= n; k += 2) {
+    Bytes8 px;
+    std::memcpy(&px, p + k, 8);
+    const Lanes16 r = ready_lanes(px, tint);
+    std::memcpy(out + k, &r, 16);
+  }
+  if (k < n) {
+    Bytes8 px{};
+    std::memcpy(&px, p + k, 4);
+    const Lanes16 r = ready_lanes(px, tint);
+    std::memcpy(out + k, &r, 8);
+  }
+}
+
+// Write8<Blend::Normal>::put on n points from n ready colours, two points at a time with the
+// same rounding in each lane. The two products of a channel never sum past 255 (x * a / 255
+// rounded is at most a), so the writer's cap never bites; opacity 0 gives the point back and
+// opacity 255 the colour itself, as the writer's shortcuts do.
+inline Bytes8 lay_lanes(Bytes8 points, Lanes16 s) {
+  return __builtin_convertvector(mul255_lanes(__builtin_convertvector(points, Lanes16), s >> 8) + (s & 0xFF), Bytes8);
+}
+
+void lay_run(Rgba* d, const Ready* s, int n) {
+  int k = 0;
+  for (; k + 2 <= n; k += 2) {
+    Bytes8 px;
+    Lanes16 src;
+    std::memcpy(&px, d + k, 8);
+    std::memcpy(&src, s + k, 16);
+    px = lay_lanes(px, src);
+    std::memcpy(static_cast<void*>(d + k), &px, 8);
+  }
+  if (k < n) {
+    Bytes8 px{};
+    Lanes16 src{};
+    std::memcpy(&px, d + k, 4);
+    std::memcpy(&src, s + k, 8);
+    px = lay_lanes(px, src);
+    std::memcpy(static_cast<void*>(d + k), &px, 4);
+  }
+}
+
+template <class T>
+T* room(std::vector<T>& v, int n) {
+  if (v.size() < static_cast<std::size_t>(n)) v.resize(static_cast<std::size_t>(n));
+  return v.data();
+}
+
+// Lays an unturned image. Its rows share their columns, so each texel row in view is sampled
+// once into a row of ready colours (ready_row(iv, n, u, du, out) fills it), cut of its clear
+// ends, and laid on every target row that reads it.
+template <class ReadyRow>
+void lay_unturned(const RasterTarget& t, const ImageRect& src, const Affine& m, ReadyRow&& ready_row) {
+  Image& img = *t.rgba;
+  const std::int64_t vmax = static_cast<std::int64_t>(src.h) - 1;
+  int made = -1, q0 = 0, q1 = 0;
+  Ready* row_px = nullptr;
+  for_image_spans(t, src, m, [&](int row, int p0, int p1, std::int64_t u, std::int64_t du, std::int64_t v, std::int64_t) {
+    const int iv = texel_index(v, vmax);
+    if (iv != made) {
+      made = iv;
+      row_px = room(t.scratch->row, p1 - p0);
+      ready_row(iv, p1 - p0, u, du, row_px);
+      q0 = 0;
+      q1 = p1 - p0;
+      while (q0 < q1 && row_px[q0] == kClear) ++q0;
+      while (q1 > q0 && row_px[q1 - 1] == kClear) --q1;
+    }
+    lay_run(img.px.data() + static_cast<std::ptrdiff_t>(row) * img.w + p0 + q0, row_px + q0, q1 - q0);
+  });
+}
+
+// Lays an image row by row, ready_span(n, u, du, v, dv, out) giving the ready texels of a span.
+template <class ReadySpan>
+void lay_spans(const RasterTarget& t, const ImageRect& src, const Affine& m, ReadySpan&& ready_span) {
+  Image& img = *t.rgba;
+  for_image_spans(t, src, m, [&](int row, int p0, int p1, std::int64_t u, std::int64_t du, std::int64_t v, std::int64_t dv) {
+    Ready* row_px = room(t.scratch->row, p1 - p0);
+    ready_span(p1 - p0, u, du, v, dv, row_px);
+    lay_run(img.px.data() + static_cast<std::ptrdiff_t>(row) * img.w + p0, row_px, p1 - p0);
+  });
+}
+
+// The image with Normal blending onto an 8-bit target: the same pixels as image_blend. With
+// scratch memory, the texels a row reads are made ready together: an unturned image makes each
+// texel row in view ready once (or only the texels it samples where it is drawn narrower than
+// it is), a turned one the texels of each span.
+void image_normal8(const RasterTarget& t, const ImageRect& src, const Affine& m, Colour c, unsigned ca) {
+  if (!t.scratch) {
+    image_blend<Blend::Normal>(t, src, m, c, ca / 255.0);
+    return;
+  }
+  const Image& s = *src.image;
+  const Lanes16 tint = tint_lanes(channel(c, 0), channel(c, 8), channel(c, 16), ca);
+  const Rgba* texels = s.px.data() + static_cast<std::ptrdiff_t>(src.y) * s.w + src.x;
+  const std::int64_t umax = static_cast<std::int64_t>(src.w) - 1, vmax = static_cast<std::int64_t>(src.h) - 1;
+  RasterScratch& scratch = *t.scratch;
+  if (m.b == 0 && m.c == 0) {
+    lay_unturned(t, src, m, [&](int iv, int n, std::int64_t u, std::int64_t du, Ready* out) {
+      const Rgba* line = texels + static_cast<std::ptrdiff_t>(iv) * s.w;
+      const int first = texel_index(u, umax), last = texel_index(u + du * (n - 1), umax);
+      const int lo = std::min(first, last), hi = std::max(first, last);
+      if (hi - lo + 1 > n) {
+        Rgba* sampled = room(scratch.sampled, n);
+        for (int k = 0; k < n; ++k, u += du) sampled[k] = line[texel_index(u, umax)];
+        ready_run(sampled, out, n, tint);
+        return;
+      }
+      Ready* made = room(scratch.texels, hi - lo + 1) - lo;
+      ready_run(line + lo, made + lo, hi - lo + 1, tint);
+      for (int k = 0; k < n; ++k, u += du) out[k] = made[texel_index(u, umax)];
+    });
+    return;
+  }
+  lay_spans(t, src, m, [&](int n, std::int64_t u, std::int64_t du, std::int64_t v, std::int64_t dv, Ready* out) {
+    Rgba* sampled = room(scratch.sampled, n);
+    for (int k = 0; k < n; ++k, u += du, v += dv)
+      sampled[k] = texels[static_cast<std::ptrdiff_t>(texel_index(v, vmax)) * s.w + texel_index(u, umax)];
+    ready_run(sampled, out, n, tint);
+  });
+}
+
 }  // namespace
 
 void raster_polygon(const RasterTarget& t, const Vec2* pts, int n, const Vec2* hole, int hole_n, Colour c,
@@ -275,6 +440,44 @@ void raster_polygon(const RasterTarget& t, const Vec2* pts, int n, const Vec2* h
 
 void raster_image(const RasterTarget& t, const ImageRect& src, const Affine& map, Colour c, double alpha, Blend blend) {
   if (!src.image) return;
+  if (blend == Blend::Normal && t.rgba) {
+    const unsigned ca = alpha255(alpha);
+    if (ca != 0) image_normal8(t, src, map, c, ca);
+    return;
+  }
+  raster_image_texelwise(t, src, map, c, alpha, blend);
+}
+
+void raster_make_ready(const Image& img, Colour c, double alpha, ReadyImage& out) {
+  out.w = img.w;
+  out.h = img.h;
+  out.texels.resize(img.px.size());
+  ready_run(img.px.data(), out.texels.data(), static_cast<int>(img.px.size()),
+            tint_lanes(channel(c, 0), channel(c, 8), channel(c, 16), alpha255(alpha)));
+}
+
+void raster_image_ready(const RasterTarget& t, const ReadyImage& r, const Affine& map) {
+  if (!t.rgba || !t.scratch || r.texels.size() != static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h)) return;
+  const ImageRect src{nullptr, 0, 0, r.w, r.h};
+  const Ready* texels = r.texels.data();
+  const std::int64_t umax = static_cast<std::int64_t>(r.w) - 1;
+  if (map.b == 0 && map.c == 0) {
+    lay_unturned(t, src, map, [&](int iv, int n, std::int64_t u, std::int64_t du, Ready* out) {
+      const Ready* line = texels + static_cast<std::ptrdiff_t>(iv) * r.w;
+      for (int k = 0; k < n; ++k, u += du) out[k] = line[texel_index(u, umax)];
+    });
+    return;
+  }
+  const std::int64_t vmax = static_cast<std::int64_t>(r.h) - 1;
+  lay_spans(t, src, map, [&](int n, std::int64_t u, std::int64_t du, std::int64_t v, std::int64_t dv, Ready* out) {
+    for (int k = 0; k < n; ++k, u += du, v += dv)
+      out[k] = texels[static_cast<std::ptrdiff_t>(texel_index(v, vmax)) * r.w + texel_index(u, umax)];
+  });
+}
+
+void raster_image_texelwise(const RasterTarget& t, const ImageRect& src, const Affine& map, Colour c, double alpha,
+                            Blend blend) {
+  if (!src.image) return;
   switch (blend) {
     case Blend::Normal: image_blend<Blend::Normal>(t, src, map, c, alpha); break;
     case Blend::Add: image_blend<Blend::Add>(t, src, map, c, alpha); break;
@@ -284,8 +487,7 @@ void raster_image(const RasterTarget& t, const ImageRect& src, const Affine& map
 
 namespace {
 
-// Normal blending of one colour over 8-bit points, two channels per multiply: the same
-// rounding as Write8 (mul255 in each 16-bit lane), so both paths give the same pixels.
+// Normal blending of one colour over 8-bit points.
 void square_normal8(Image& img, int x0, int x1, int y0, int y1, unsigned r, unsigned g, unsigned b, unsigned a) {
   if (a == 0) return;
   if (a == 255) {
@@ -296,24 +498,13 @@ void square_normal8(Image& img, int x0, int x1, int y0, int y1, unsigned r, unsi
     }
     return;
   }
-  const std::uint32_t ia = 255 - a;
-  const std::uint32_t src_rb = mul255(r, a) | (mul255(b, a) << 16);
-  const std::uint32_t src_ga = mul255(g, a) | (mul255(a, a) << 16);
-  auto lanes = [ia](std::uint32_t x) {  // mul255(lane, ia) in both 16-bit lanes
-    const std::uint32_t v = x * ia + 0x00800080u;
-    return ((v + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-  };
-  static_assert(sizeof(Rgba) == 4 && std::endian::native == std::endian::little);
+  const Rgba c{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+  const Rgba pair[2] = {c, c};
+  Ready colour[2];
+  ready_run(pair, colour, 2, tint_lanes(255, 255, 255, a));
   for (int row = y0; row < y1; ++row) {
     Rgba* d = &img.px[static_cast<std::size_t>(row) * img.w];
-    for (int x = x0; x < x1; ++x) {
-      std::uint32_t p;
-      std::memcpy(&p, &d[x], 4);
-      const std::uint32_t rb = lanes(p & 0x00FF00FFu) + src_rb;
-      const std::uint32_t ga = lanes((p >> 8) & 0x00FF00FFu) + src_ga;
-      p = rb | (ga << 8);
-      std::memcpy(static_cast<void*>(&d[x]), &p, 4);
-    }
+    for (int x = x0; x < x1; x += 2) lay_run(d + x, colour, std::min(2, x1 - x));
   }
 }
 

@@ -2,6 +2,7 @@
 // The CPU painter behind the world pass and the off-screen surfaces: convex shapes and
 // transformed images, sampled at pixel centres (no smoothing: pixel art stays crisp), with the
 // three blend modes of the canvas. Internal to the platform layer.
+#include <cstdint>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -22,12 +23,20 @@ struct FloatImage {
   FloatImage(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(width) * height * 4, 0.f) {}
 };
 
+// Memory the painter reuses from call to call: texels and rows made ready for blending.
+struct RasterScratch {
+  std::vector<std::uint64_t> texels, row;
+  std::vector<Rgba> sampled;
+};
+
 // Where the painter draws: an opaque 8-bit image (the world) or a float image (a surface).
-// Drawing coordinates minus the offset are the target's pixel coordinates.
+// Drawing coordinates minus the offset are the target's pixel coordinates. With scratch memory
+// the painter works out each texel of an image once per call rather than at every pixel.
 struct RasterTarget {
   Image* rgba = nullptr;
   FloatImage* floats = nullptr;
   double ox = 0, oy = 0;
+  RasterScratch* scratch = nullptr;
   int width() const { return rgba ? rgba->w : (floats ? floats->w : 0); }
   int height() const { return rgba ? rgba->h : (floats ? floats->h : 0); }
 };
@@ -51,6 +60,21 @@ void raster_polygon(const RasterTarget& t, const Vec2* pts, int n, const Vec2* h
 // Draws the image rectangle mapped by the affine map (its local pixel x, y covers x to x + 1),
 // each texel times the colour, its opacity times alpha.
 void raster_image(const RasterTarget& t, const ImageRect& src, const Affine& map, Colour c, double alpha, Blend blend);
+// The same pixels, worked out texel by texel through one writer per point: the plain painter
+// that the quicker paths of raster_image are held to.
+void raster_image_texelwise(const RasterTarget& t, const ImageRect& src, const Affine& map, Colour c, double alpha,
+                            Blend blend);
+
+// An image with every texel worked out for Normal blending onto an 8-bit target under one colour
+// and alpha: the caller keeps it to draw the same image in the same colour many times.
+struct ReadyImage {
+  int w = 0, h = 0;
+  std::vector<std::uint64_t> texels;
+};
+void raster_make_ready(const Image& img, Colour c, double alpha, ReadyImage& out);
+// raster_image(t, {&image, whole}, map, c, alpha, Blend::Normal) from the ready image, onto an
+// 8-bit target with scratch memory.
+void raster_image_ready(const RasterTarget& t, const ReadyImage& r, const Affine& map);
 
 // Axis-aligned squares of whole pixels in target coordinates, each with its own blend.
 struct PixelSquare {

@@ -274,9 +274,12 @@ void image_blend(const RasterTarget& t, const ImageRect& src, const Affine& m, C
 
 // ---- Normal blending over 8-bit points, four channels per multiply ---------------------------
 
-// Two points (or texels) at a time, every channel in its own 16-bit lane.
-using Lanes16 = std::uint16_t __attribute__((vector_size(16)));
-using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+// Four points (or texels) at a time, every channel in its own 16-bit lane. These vectors never
+// cross the file's edge, so the note that passing them changed ABI long ago is noise here.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+constexpr int kPerVector = 4;
 static_assert(sizeof(Rgba) == 4 && std::endian::native == std::endian::little);
 
 // mul255 in every lane: x * y + 128 stays below 2^16 for 0..255 operands, as does the sum.
@@ -290,60 +293,70 @@ inline Lanes16 mul255_lanes(Lanes16 x, Lanes16 y) {
 using Ready = std::uint64_t;
 constexpr Ready kClear = 0xFF00FF00FF00FF00ull;  // opacity 0: leaves the point as it is
 
-// Two texels times the tint (red, green, blue and opacity lanes of both), made ready.
-inline Lanes16 ready_lanes(Bytes8 texels, Lanes16 tint) {
+inline Lanes16 tint_lanes(unsigned r, unsigned g, unsigned b, unsigned a) {
+  const auto l = [](unsigned v) { return static_cast<std::uint16_t>(v); };
+  return Lanes16{l(r), l(g), l(b), l(a), l(r), l(g), l(b), l(a), l(r), l(g), l(b), l(a), l(r), l(g), l(b), l(a)};
+}
+
+// Texels times the tint (red, green, blue and opacity lanes of each), made ready.
+inline Lanes16 ready_lanes(Bytes16 texels, Lanes16 tint) {
   const Lanes16 x = mul255_lanes(__builtin_convertvector(texels, Lanes16), tint);
-  const Lanes16 a = __builtin_shuffle(x, Lanes16{3, 3, 3, 3, 7, 7, 7, 7});
+  const Lanes16 a = __builtin_shuffle(x, Lanes16{3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15});
   return mul255_lanes(x, a) | ((255 - a) << 8);
 }
 
-inline Lanes16 tint_lanes(unsigned r, unsigned g, unsigned b, unsigned a) {
-  const auto lane = [](unsigned v) { return static_cast<std::uint16_t>(v); };
-  return Lanes16{lane(r), lane(g), lane(b), lane(a), lane(r), lane(g), lane(b), lane(a)};
+// Write8<Blend::Normal>::put on points from ready colours, with the same rounding in each lane.
+// The two products of a channel never sum past 255 (x * a / 255 rounded is at most a), so the
+// writer's cap never bites; opacity 0 gives the point back and opacity 255 the colour itself,
+// as the writer's shortcuts do.
+inline Bytes16 lay_lanes(Bytes16 points, Lanes16 s) {
+  return __builtin_convertvector(mul255_lanes(__builtin_convertvector(points, Lanes16), s >> 8) + (s & 0xFF), Bytes16);
 }
 
-// n texels times the tint, made ready.
-void ready_run(const Rgba* p, Ready* out, int n, Lanes16 tint) {
+// The two loops that every enlarged glow and sprite runs through, built for the wider vector
+// unit too where the processor has one (the same arithmetic, so the same pixels).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define GRIMVALE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define GRIMVALE_WIDE_VECTORS
+#endif
+
+// n texels times the tint (r, g, b, a), made ready.
+GRIMVALE_WIDE_VECTORS void ready_run(const Rgba* p, Ready* out, int n, unsigned r, unsigned g, unsigned b, unsigned a) {
+  const Lanes16 tint = tint_lanes(r, g, b, a);
   int k = 0;
-  for (; k + 2 <= n; k += 2) {
-    Bytes8 px;
-    std::memcpy(&px, p + k, 8);
+  for (; k + kPerVector <= n; k += kPerVector) {
+    Bytes16 px;
+    std::memcpy(&px, p + k, sizeof px);
     const Lanes16 r = ready_lanes(px, tint);
-    std::memcpy(out + k, &r, 16);
+    std::memcpy(out + k, &r, sizeof r);
   }
   if (k < n) {
-    Bytes8 px{};
-    std::memcpy(&px, p + k, 4);
+    Bytes16 px{};
+    std::memcpy(&px, p + k, static_cast<std::size_t>(n - k) * 4);
     const Lanes16 r = ready_lanes(px, tint);
-    std::memcpy(out + k, &r, 8);
+    std::memcpy(out + k, &r, static_cast<std::size_t>(n - k) * 8);
   }
 }
 
-// Write8<Blend::Normal>::put on n points from n ready colours, two points at a time with the
-// same rounding in each lane. The two products of a channel never sum past 255 (x * a / 255
-// rounded is at most a), so the writer's cap never bites; opacity 0 gives the point back and
-// opacity 255 the colour itself, as the writer's shortcuts do.
-inline Bytes8 lay_lanes(Bytes8 points, Lanes16 s) {
-  return __builtin_convertvector(mul255_lanes(__builtin_convertvector(points, Lanes16), s >> 8) + (s & 0xFF), Bytes8);
-}
-
-void lay_run(Rgba* d, const Ready* s, int n) {
+// n points under n ready colours.
+GRIMVALE_WIDE_VECTORS void lay_run(Rgba* d, const Ready* s, int n) {
   int k = 0;
-  for (; k + 2 <= n; k += 2) {
-    Bytes8 px;
+  for (; k + kPerVector <= n; k += kPerVector) {
+    Bytes16 px;
     Lanes16 src;
-    std::memcpy(&px, d + k, 8);
-    std::memcpy(&src, s + k, 16);
+    std::memcpy(&px, d + k, sizeof px);
+    std::memcpy(&src, s + k, sizeof src);
     px = lay_lanes(px, src);
-    std::memcpy(static_cast<void*>(d + k), &px, 8);
+    std::memcpy(static_cast<void*>(d + k), &px, sizeof px);
   }
   if (k < n) {
-    Bytes8 px{};
+    Bytes16 px{};
     Lanes16 src{};
-    std::memcpy(&px, d + k, 4);
-    std::memcpy(&src, s + k, 8);
+    std::memcpy(&px, d + k, static_cast<std::size_t>(n - k) * 4);
+    std::memcpy(&src, s + k, static_cast<std::size_t>(n - k) * 8);
     px = lay_lanes(px, src);
-    std::memcpy(static_cast<void*>(d + k), &px, 4);
+    std::memcpy(static_cast<void*>(d + k), &px, static_cast<std::size_t>(n - k) * 4);
   }
 }
 
@@ -398,7 +411,7 @@ void image_normal8(const RasterTarget& t, const ImageRect& src, const Affine& m,
     return;
   }
   const Image& s = *src.image;
-  const Lanes16 tint = tint_lanes(channel(c, 0), channel(c, 8), channel(c, 16), ca);
+  const unsigned cr = channel(c, 0), cg = channel(c, 8), cb = channel(c, 16);
   const Rgba* texels = s.px.data() + static_cast<std::ptrdiff_t>(src.y) * s.w + src.x;
   const std::int64_t umax = static_cast<std::int64_t>(src.w) - 1, vmax = static_cast<std::int64_t>(src.h) - 1;
   RasterScratch& scratch = *t.scratch;
@@ -410,11 +423,11 @@ void image_normal8(const RasterTarget& t, const ImageRect& src, const Affine& m,
       if (hi - lo + 1 > n) {
         Rgba* sampled = room(scratch.sampled, n);
         for (int k = 0; k < n; ++k, u += du) sampled[k] = line[texel_index(u, umax)];
-        ready_run(sampled, out, n, tint);
+        ready_run(sampled, out, n, cr, cg, cb, ca);
         return;
       }
       Ready* made = room(scratch.texels, hi - lo + 1) - lo;
-      ready_run(line + lo, made + lo, hi - lo + 1, tint);
+      ready_run(line + lo, made + lo, hi - lo + 1, cr, cg, cb, ca);
       for (int k = 0; k < n; ++k, u += du) out[k] = made[texel_index(u, umax)];
     });
     return;
@@ -423,7 +436,7 @@ void image_normal8(const RasterTarget& t, const ImageRect& src, const Affine& m,
     Rgba* sampled = room(scratch.sampled, n);
     for (int k = 0; k < n; ++k, u += du, v += dv)
       sampled[k] = texels[static_cast<std::ptrdiff_t>(texel_index(v, vmax)) * s.w + texel_index(u, umax)];
-    ready_run(sampled, out, n, tint);
+    ready_run(sampled, out, n, cr, cg, cb, ca);
   });
 }
 
@@ -453,7 +466,7 @@ void raster_make_ready(const Image& img, Colour c, double alpha, ReadyImage& out
   out.h = img.h;
   out.texels.resize(img.px.size());
   ready_run(img.px.data(), out.texels.data(), static_cast<int>(img.px.size()),
-            tint_lanes(channel(c, 0), channel(c, 8), channel(c, 16), alpha255(alpha)));
+            channel(c, 0), channel(c, 8), channel(c, 16), alpha255(alpha));
 }
 
 void raster_image_ready(const RasterTarget& t, const ReadyImage& r, const Affine& map) {
@@ -499,12 +512,12 @@ void square_normal8(Image& img, int x0, int x1, int y0, int y1, unsigned r, unsi
     return;
   }
   const Rgba c{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
-  const Rgba pair[2] = {c, c};
-  Ready colour[2];
-  ready_run(pair, colour, 2, tint_lanes(255, 255, 255, a));
+  const Rgba same[kPerVector] = {c, c, c, c};
+  Ready colour[kPerVector];
+  ready_run(same, colour, kPerVector, 255, 255, 255, a);
   for (int row = y0; row < y1; ++row) {
     Rgba* d = &img.px[static_cast<std::size_t>(row) * img.w];
-    for (int x = x0; x < x1; x += 2) lay_run(d + x, colour, std::min(2, x1 - x));
+    for (int x = x0; x < x1; x += kPerVector) lay_run(d + x, colour, std::min(kPerVector, x1 - x));
   }
 }
 

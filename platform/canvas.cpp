@@ -96,7 +96,8 @@ struct Canvas::Backend {
     ReadyImage ready;
   };
   static constexpr std::size_t kReadyCopies = 32;
-  static constexpr std::size_t kReadyTexels = 1024;  // smaller frames are quick enough as they are
+  // Smaller frames are quick enough as they are; larger ones would hold too much memory.
+  static constexpr std::size_t kReadyTexels = 1024, kReadyTexelsAtMost = 1 << 16;
   std::vector<ReadyCopy> ready_copies;
   std::uint64_t ready_clock = 0;
 
@@ -155,7 +156,8 @@ struct Canvas::Backend {
       return;
     }
     const Image& img = s.frames[static_cast<std::size_t>(f)];
-    if (p == Pass::World && b == Blend::Normal && img.px.size() >= kReadyTexels) {
+    if (p == Pass::World && b == Blend::Normal && img.px.size() >= kReadyTexels &&
+        img.px.size() <= kReadyTexelsAtMost) {
       if (const ReadyImage* r = ready_copy(id, f, img, c, alpha)) {
         raster_image_ready(cpu_target(p), *r, m);
         return;

@@ -328,14 +328,14 @@ GRIMVALE_WIDE_VECTORS void ready_run(const Rgba* p, Ready* out, int n, unsigned 
   for (; k + kPerVector <= n; k += kPerVector) {
     Bytes16 px;
     std::memcpy(&px, p + k, sizeof px);
-    const Lanes16 r = ready_lanes(px, tint);
-    std::memcpy(out + k, &r, sizeof r);
+    const Lanes16 made = ready_lanes(px, tint);
+    std::memcpy(out + k, &made, sizeof made);
   }
   if (k < n) {
     Bytes16 px{};
     std::memcpy(&px, p + k, static_cast<std::size_t>(n - k) * 4);
-    const Lanes16 r = ready_lanes(px, tint);
-    std::memcpy(out + k, &r, static_cast<std::size_t>(n - k) * 8);
+    const Lanes16 made = ready_lanes(px, tint);
+    std::memcpy(out + k, &made, static_cast<std::size_t>(n - k) * 8);
   }
 }
 
@@ -426,9 +426,9 @@ void image_normal8(const RasterTarget& t, const ImageRect& src, const Affine& m,
         ready_run(sampled, out, n, cr, cg, cb, ca);
         return;
       }
-      Ready* made = room(scratch.texels, hi - lo + 1) - lo;
-      ready_run(line + lo, made + lo, hi - lo + 1, cr, cg, cb, ca);
-      for (int k = 0; k < n; ++k, u += du) out[k] = made[texel_index(u, umax)];
+      Ready* made = room(scratch.texels, hi - lo + 1);
+      ready_run(line + lo, made, hi - lo + 1, cr, cg, cb, ca);
+      for (int k = 0; k < n; ++k, u += du) out[k] = made[texel_index(u, umax) - lo];
     });
     return;
   }

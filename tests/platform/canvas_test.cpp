@@ -1,8 +1,9 @@
-// Surfaces blend opacity as they blend colour; text measures what it draws; a small scene
-// composes to the same picture as its stored screenshot.
+// Surfaces blend opacity as they blend colour; a sprite drawn again shows what it asks for; text
+// measures what it draws; a small scene composes to the same picture as its stored screenshot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,46 @@ TEST_F(Canvas, DarknessFilledEveryFrameSettlesAtFortyFivePercent) {
     for (int f = 0; f < 40; ++f) rt.run_frame();
     EXPECT_NEAR(rt.canvas->surface_point(s, 0, 0).a, 0.45, 1e-4);
     EXPECT_NEAR(rt.canvas->surface_point(s, 159, 89).a, 0.45, 1e-4);
+  }
+}
+
+// ---- sprites ------------------------------------------------------------------------------------
+
+// The world keeps copies of big frames drawn again in one colour: every draw must still show the
+// colour it asks for, and the sprite's new pixels once it is painted again.
+TEST_F(Canvas, ABigSpriteDrawnAgainShowsItsTintAndItsNewPixels) {
+  // 40 x 40: big enough that the world keeps ready copies of it.
+  const plat::SpriteId id = solid_sprite(40, 40, {200, 40, 40, 255}, plat::MaskKind::Rectangle, 0, 0);
+  const plat::SpriteId blue = solid_sprite(40, 40, {30, 90, 220, 255}, plat::MaskKind::Rectangle, 0, 0);
+  rt.canvas->view = {0, 0, 160, 90};
+  plat::Colour tint = plat::c_white;
+  auto& p = rt.create<test::Painter>(0, 0);
+  p.on_draw = [&](test::Painter&) {
+    for (int k = 0; k < 3; ++k) rt.canvas->sprite(id, 0, 10 + 50 * k, 20, 1, 1, 0, tint, 1);
+  };
+  auto shown = [&](int k) { return rt.canvas->screenshot().at(2 * (30 + 50 * k), 2 * 40); };
+  struct Step {
+    const char* what;
+    plat::Colour tint;
+    bool repaint;
+    plat::Rgba want;
+  };
+  const Step steps[] = {
+      {"as painted", plat::c_white, false, {200, 40, 40, 255}},
+      {"again", plat::c_white, false, {200, 40, 40, 255}},
+      {"tinted green", 0x00FF00, false, {0, 40, 0, 255}},
+      {"painted blue", plat::c_white, true, {30, 90, 220, 255}},
+      {"blue again", plat::c_white, false, {30, 90, 220, 255}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.repaint) rt.sprites.set(id, plat::Sprite(rt.sprites.get(blue)));
+    tint = step.tint;
+    rt.run_frame();
+    for (int k = 0; k < 3; ++k) {
+      const plat::Rgba got = shown(k);
+      EXPECT_EQ((std::array{got.r, got.g, got.b}), (std::array{step.want.r, step.want.g, step.want.b})) << "copy " << k;
+    }
   }
 }
 

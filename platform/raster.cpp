@@ -220,6 +220,8 @@ void for_image_spans(const RasterTarget& t, const ImageRect& src, const Affine& 
   }
 }
 
+constexpr std::int64_t kTexel = std::int64_t{1} << 32;  // one texel in fixed point
+
 // The texel a fixed-point coordinate falls in, kept inside 0 to max.
 inline int texel_index(std::int64_t k, std::int64_t max) {
   k >>= 32;
@@ -420,7 +422,11 @@ void image_normal8(const RasterTarget& t, const ImageRect& src, const Affine& m,
       const Rgba* line = texels + static_cast<std::ptrdiff_t>(iv) * s.w;
       const int first = texel_index(u, umax), last = texel_index(u + du * (n - 1), umax);
       const int lo = std::min(first, last), hi = std::max(first, last);
-      if (hi - lo + 1 > n) {
+      if (du == kTexel && last - first == n - 1) {  // drawn at its size: texels and pixels in step
+        ready_run(line + first, out, n, cr, cg, cb, ca);
+        return;
+      }
+      if (hi - lo + 1 > n || (du == -kTexel && first - last == n - 1)) {
         Rgba* sampled = room(scratch.sampled, n);
         for (int k = 0; k < n; ++k, u += du) sampled[k] = line[texel_index(u, umax)];
         ready_run(sampled, out, n, cr, cg, cb, ca);
@@ -500,7 +506,8 @@ void raster_image_texelwise(const RasterTarget& t, const ImageRect& src, const A
 
 namespace {
 
-// Normal blending of one colour over 8-bit points.
+// Normal blending of one colour over 8-bit points, two channels per multiply: the same
+// rounding as Write8 (mul255 in each 16-bit lane), so both paths give the same pixels.
 void square_normal8(Image& img, int x0, int x1, int y0, int y1, unsigned r, unsigned g, unsigned b, unsigned a) {
   if (a == 0) return;
   if (a == 255) {
@@ -511,13 +518,24 @@ void square_normal8(Image& img, int x0, int x1, int y0, int y1, unsigned r, unsi
     }
     return;
   }
-  const Rgba c{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
-  const Rgba same[kPerVector] = {c, c, c, c};
-  Ready colour[kPerVector];
-  ready_run(same, colour, kPerVector, 255, 255, 255, a);
+  const std::uint32_t ia = 255 - a;
+  const std::uint32_t src_rb = mul255(r, a) | (mul255(b, a) << 16);
+  const std::uint32_t src_ga = mul255(g, a) | (mul255(a, a) << 16);
+  auto lanes = [ia](std::uint32_t x) {  // mul255(lane, ia) in both 16-bit lanes
+    const std::uint32_t v = x * ia + 0x00800080u;
+    return ((v + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  };
+  static_assert(sizeof(Rgba) == 4 && std::endian::native == std::endian::little);
   for (int row = y0; row < y1; ++row) {
     Rgba* d = &img.px[static_cast<std::size_t>(row) * img.w];
-    for (int x = x0; x < x1; x += kPerVector) lay_run(d + x, colour, std::min(kPerVector, x1 - x));
+    for (int x = x0; x < x1; ++x) {
+      std::uint32_t p;
+      std::memcpy(&p, &d[x], 4);
+      const std::uint32_t rb = lanes(p & 0x00FF00FFu) + src_rb;
+      const std::uint32_t ga = lanes((p >> 8) & 0x00FF00FFu) + src_ga;
+      p = rb | (ga << 8);
+      std::memcpy(static_cast<void*>(&d[x]), &p, 4);
+    }
   }
 }
 

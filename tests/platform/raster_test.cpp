@@ -92,6 +92,7 @@ TEST(Raster, QuickNormalBlendingGivesThePlainPaintersPixels) {
       {"shrunk 0.6", placed(3.5, 4.25, 0.6, 0.6, 0)},
       {"shrunk 0.3 one way, enlarged the other", placed(3.5, 4.25, 0.3, 2.2, 0)},
       {"mirrored", placed(30, 6, -1.5, 1.5, 0)},
+      {"mirrored at its size", placed(30.5, 6, -1, 1, 0)},
       {"upside down", placed(12, 30, 2, -2, 0)},
       {"past the left and top edges", placed(-6.4, -3.2, 1.8, 1.8, 0)},
       {"turned 30 degrees", placed(20, 10, 1.4, 1.4, 30)},

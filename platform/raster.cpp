@@ -426,7 +426,13 @@ void image_normal8(const RasterTarget& t, const ImageRect& src, const Affine& m,
         ready_run(line + first, out, n, cr, cg, cb, ca);
         return;
       }
-      if (hi - lo + 1 > n || (du == -kTexel && first - last == n - 1)) {
+      if (du == -kTexel && first - last == n - 1) {  // mirrored at its size
+        Rgba* sampled = room(scratch.sampled, n);
+        std::reverse_copy(line + last, line + first + 1, sampled);
+        ready_run(sampled, out, n, cr, cg, cb, ca);
+        return;
+      }
+      if (hi - lo + 1 > n) {
         Rgba* sampled = room(scratch.sampled, n);
         for (int k = 0; k < n; ++k, u += du) sampled[k] = line[texel_index(u, umax)];
         ready_run(sampled, out, n, cr, cg, cb, ca);

@@ -315,6 +315,27 @@ inline Bytes16 lay_lanes(Bytes16 points, Lanes16 s) {
   return __builtin_convertvector(mul255_lanes(__builtin_convertvector(points, Lanes16), s >> 8) + (s & 0xFF), Bytes16);
 }
 
+// One texel times the tint, made ready, and one point under a ready colour: the same lanes in
+// one 64-bit word, for the last few of a run.
+inline Ready ready_texel(Rgba p, unsigned cr, unsigned cg, unsigned cb, unsigned ca) {
+  const unsigned a = mul255(p.a, ca);
+  const std::uint64_t ia = std::uint64_t{255 - a} << 8;
+  return (mul255(mul255(p.r, cr), a) | ia) | (mul255(mul255(p.g, cg), a) | ia) << 16 |
+         (mul255(mul255(p.b, cb), a) | ia) << 32 | (mul255(a, a) | ia) << 48;
+}
+
+inline void lay(Rgba& d, Ready s) {
+  constexpr std::uint64_t kLow = 0x00FF00FF00FF00FFull;
+  std::uint32_t p;
+  std::memcpy(&p, &d, 4);
+  const std::uint64_t x = (p & 0xFFu) | (p & 0xFF00u) << 8 | std::uint64_t{p & 0xFF0000u} << 16 |
+                          std::uint64_t{p & 0xFF000000u} << 24;
+  const std::uint64_t v = x * ((s >> 8) & 0xFF) + 0x0080008000800080ull;
+  const std::uint64_t m = (((v + ((v >> 8) & kLow)) >> 8) & kLow) + (s & kLow);
+  p = static_cast<std::uint32_t>((m & 0xFF) | (m >> 8 & 0xFF00) | (m >> 16 & 0xFF0000) | (m >> 24 & 0xFF000000));
+  std::memcpy(static_cast<void*>(&d), &p, 4);
+}
+
 // The two loops that every enlarged glow and sprite runs through, built for the wider vector
 // unit too where the processor has one (the same arithmetic, so the same pixels).
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -333,12 +354,7 @@ GRIMVALE_WIDE_VECTORS void ready_run(const Rgba* p, Ready* out, int n, unsigned 
     const Lanes16 made = ready_lanes(px, tint);
     std::memcpy(out + k, &made, sizeof made);
   }
-  if (k < n) {
-    Bytes16 px{};
-    std::memcpy(&px, p + k, static_cast<std::size_t>(n - k) * 4);
-    const Lanes16 made = ready_lanes(px, tint);
-    std::memcpy(out + k, &made, static_cast<std::size_t>(n - k) * 8);
-  }
+  for (; k < n; ++k) out[k] = ready_texel(p[k], r, g, b, a);
 }
 
 // n points under n ready colours.
@@ -352,14 +368,7 @@ GRIMVALE_WIDE_VECTORS void lay_run(Rgba* d, const Ready* s, int n) {
     px = lay_lanes(px, src);
     std::memcpy(static_cast<void*>(d + k), &px, sizeof px);
   }
-  if (k < n) {
-    Bytes16 px{};
-    Lanes16 src{};
-    std::memcpy(&px, d + k, static_cast<std::size_t>(n - k) * 4);
-    std::memcpy(&src, s + k, static_cast<std::size_t>(n - k) * 8);
-    px = lay_lanes(px, src);
-    std::memcpy(static_cast<void*>(d + k), &px, static_cast<std::size_t>(n - k) * 4);
-  }
+  for (; k < n; ++k) lay(d[k], s[k]);
 }
 
 template <class T>

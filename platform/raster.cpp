@@ -337,8 +337,9 @@ inline void lay(Rgba& d, Ready s) {
 }
 
 // The two loops that every enlarged glow and sprite runs through, built for the wider vector
-// unit too where the processor has one (the same arithmetic, so the same pixels).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// unit too where the processor has one (the same arithmetic, so the same pixels). Choosing the
+// copy at load time needs the loader's indirect functions, which Linux has and Windows lacks.
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__)
 #define GRIMVALE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define GRIMVALE_WIDE_VECTORS

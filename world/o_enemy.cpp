@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr plat::Colour kRed = 255;
-constexpr plat::Colour kGreen = 32768;
-constexpr plat::Colour kCyan = 16776960;
 constexpr plat::Colour kPurple = 8388736;
 constexpr plat::Colour kGrey = 8421504;
 
@@ -63,7 +60,7 @@ void o_enemy::step(Game& g) {
 void o_enemy::end_step(Game& g) {
   // 1. The damage number and, not too often, a hit sound.
   if (num_gt(_hp_prev, _hp)) {
-    scr_monolog(g, *this, damage_text(_hp_prev - _hp), kRed);
+    scr_monolog(g, *this, damage_text(_hp_prev - _hp), tint::red);
     const bool both_playing = g.rt.audio && g.rt.audio->is_playing(snd::snd_mob_strike_1) &&
                               g.rt.audio->is_playing(snd::snd_mob_strike_2);
     if (!both_playing || g.rt.random.irandom(6) == 0) {
@@ -137,7 +134,7 @@ void o_enemy::draw(Game& g) {
   if (!g.rt.drawing_enabled) return;  // a frame nobody sees: the facing above is all that counts
   if (truth(_big) || giant()) {
     const plat::Box b = g.rt.collision->bbox(*this);
-    g.rt.canvas->ellipse(b.left - 4, b.top - 2, b.right + 4, b.bottom + 2, giant() ? kCyan : kGreen, 0.5);
+    g.rt.canvas->ellipse(b.left - 4, b.top - 2, b.right + 4, b.bottom + 2, giant() ? tint::cyan : tint::green, 0.5);
   }
   g.rt.canvas->sprite(sprite_index, image_index, x, y, image_xscale, _scale * _image_yscale, image_angle,
                       image_blend, image_alpha);
@@ -152,9 +149,9 @@ void o_enemy::draw_end(Game& g) {
   const double box_h = hit.masks.empty() ? 0 : hit.mask_at(0).height();
   const double bar_y = y - box_h * s * _image_yscale;
   if (truth(_big) || marked) {
-    const plat::Colour band = truth(_mega) ? kPurple : (giant() ? kCyan : kGreen);
+    const plat::Colour band = truth(_mega) ? kPurple : (giant() ? tint::cyan : tint::green);
     g.rt.canvas->line(x - 5 * s, bar_y, x + 5 * s, bar_y, 3 * s, band, 0.5);
   }
   g.rt.canvas->line(x - w, bar_y, x + w, bar_y, 2 * s, kGrey);
-  g.rt.canvas->line(x - w, bar_y, x - w + 2 * w * _hp / _hp_max, bar_y, 2 * s, kRed);
+  g.rt.canvas->line(x - w, bar_y, x - w + 2 * w * _hp / _hp_max, bar_y, 2 * s, tint::red);
 }

@@ -9,7 +9,6 @@
 #include "world/scr_effects.h"
 
 namespace {
-constexpr plat::Colour kYellow = 65535;
 constexpr double kLifeFrames = 5 * 30;
 }  // namespace
 
@@ -46,6 +45,6 @@ void o_mega_cultist_dmg_area_0::step(Game& g) {
 
 void o_mega_cultist_dmg_area_0::draw(Game& g) {
   const double life = _alarm[kLife] / kLifeFrames;
-  draw_glow(g, x, y, 64 * _radius / _radius_max, kYellow, 0.2 * life);
-  g.rt.canvas->circle(x, y, _radius, kYellow, 0.1 * life);
+  draw_glow(g, x, y, 64 * _radius / _radius_max, tint::yellow, 0.2 * life);
+  g.rt.canvas->circle(x, y, _radius, tint::yellow, 0.1 * life);
 }

@@ -41,7 +41,8 @@ void burst_square_in_circle(Game& g, int system, double x, double y, double r, i
 
 // The named colours of the weapon and effect tables (24-bit, blue in the high byte).
 namespace tint {
-inline constexpr plat::Colour red = 255, yellow = 65535, green = 32768, cyan = 16776960, magenta = 16711935;
+inline constexpr plat::Colour red = 255, yellow = 65535, green = 32768, cyan = 16776960, blue = 16711680,
+                              magenta = 16711935;
 }
 
 // A glow as the tables give it: the soft light diameter x scale wide, tinted, at an alpha.

@@ -32,7 +32,6 @@ struct AimedShotRow {
 
 namespace {
 
-constexpr plat::Colour kYellow = 65535;
 constexpr Trail kTrail{7, 0.4};
 
 // type, sprite, {row, base damage, life (s), chain delay (s), k}, aim, copies, end, speed, spin,
@@ -47,7 +46,7 @@ constexpr std::array kAimedShots = {
     AimedShotRow{obj::o_dmg_area_61, spr::s_dmg_area_61_0, {61, 550, 3, 0.47}, Aim::player_facing, {8},
                  End::life_or_view, 320, 0, 0, 1, kTrail, {}, -1, 0, Shots::blocked, kDark},
     AimedShotRow{obj::o_dmg_area_87, spr::s_dmg_area_87_0, {87, 200, 3, 0.5, 0.5}, Aim::jittered_nearest, kAtPlayer,
-                 End::life, 160, 0, 55, 0.3, {}, {64, kYellow, 0.3}, pt::pt_fire_2, 4, Shots::pass, {64}},
+                 End::life, 160, 0, 55, 0.3, {}, {64, tint::yellow, 0.3}, pt::pt_fire_2, 4, Shots::pass, {64}},
 };
 
 const AimedShotRow& row_of(plat::TypeId type) { return family_row(std::span<const AimedShotRow>(kAimedShots), type); }

@@ -60,7 +60,6 @@ struct BouncingFallRow {
 namespace {
 
 constexpr plat::Colour kLightGrey = 12632256;
-constexpr plat::Colour kYellow = 65535;
 
 // One weapon a row, over two lines:
 //   type, {row, base damage, life until landing (s), chain delay (s)},
@@ -80,7 +79,7 @@ constexpr std::array kBouncingFalls = {
                     {spr::s_dmg_area_68_1, 2500, 64, 160}, 5, Burst::dust, 1, true, {1, 1, true, kLightGrey},
                     Shots::pass, kDark},  // Strange red cube
     BouncingFallRow{obj::o_dmg_area_82, {82, 650, 5, 0.42}, {spr::s_dmg_area_82_0, 650, 12, 5}, {}, 0,
-                    Burst::dust_and_gold, 1, true, {1, 1, false, kLightGrey, {32, kYellow, 0.2}}, Shots::pass,
+                    Burst::dust_and_gold, 1, true, {1, 1, false, kLightGrey, {32, tint::yellow, 0.2}}, Shots::pass,
                     kDark},  // Rain of gold
 };
 

@@ -53,7 +53,6 @@ struct GroundZoneRow {
 
 namespace {
 
-constexpr plat::Colour kYellow = 65535, kCyan = 16776960, kBlue = 16711680, kRed = 255;
 constexpr double kRingRadius = 16;     // x s
 constexpr double kRuneRadius = 24;     // x s: where the symbols stand
 constexpr double kTentacleFps = 8;
@@ -75,16 +74,16 @@ void ring_light(const plat::Instance& source, const LightSource& row, LightHoles
 // disc alpha, particles, tries, fade, enemy shots, light
 constexpr std::array kGroundZones = {
     GroundZoneRow{obj::o_dmg_area_22, plat::no_sprite, {22, 225, 7.5, 0.97}, {}, Zone::ring, false, false, kRingRadius,
-                  false, 0.5, 0, 0, {64, kYellow, 0.2}, kYellow, 0.1, {pt::pt_fire_1, -1}, 1, 0, Shots::pass,
+                  false, 0.5, 0, 0, {64, tint::yellow, 0.2}, tint::yellow, 0.1, {pt::pt_fire_1, -1}, 1, 0, Shots::pass,
                   {64, HoleSize::scaled, HoleStrength::full, &ring_light}},
     GroundZoneRow{obj::o_dmg_area_23, plat::no_sprite, {23, 90, 10, 0.97}, {}, Zone::ring, false, false, kRingRadius,
-                  false, 0.5, 4, 0, {64, kCyan, 0.1}, kCyan, 0.1, {pt::pt_star_0, pt::pt_star_1}, 4, 0, Shots::pass, kDark},
+                  false, 0.5, 4, 0, {64, tint::cyan, 0.1}, tint::cyan, 0.1, {pt::pt_star_0, pt::pt_star_1}, 4, 0, Shots::pass, kDark},
     GroundZoneRow{obj::o_dmg_area_48, spr::s_dmg_area_48_0, {48, 210, 7.5, 0.97}, {}, Zone::runes, false, false, 24,
-                  false, 0.5, 4, 18, {128, kBlue, 0.3}, kCyan, 0.1, kNone, 0, 0, Shots::pass, kDark},
+                  false, 0.5, 4, 18, {128, tint::blue, 0.3}, tint::cyan, 0.1, kNone, 0, 0, Shots::pass, kDark},
     GroundZoneRow{obj::o_dmg_area_49, spr::s_dmg_area_49_0, {49, 405, 7.5, 0.97}, {}, Zone::runes, false, false, 24,
-                  false, 0.5, 0, -24, {128, kRed, 0.3}, kRed, 0.1, kNone, 0, 0, Shots::pass, kDark},
+                  false, 0.5, 0, -24, {128, tint::red, 0.3}, tint::red, 0.1, kNone, 0, 0, Shots::pass, kDark},
     GroundZoneRow{obj::o_dmg_area_71, spr::s_dmg_area_71_0, {71, 150, 6, 0.97}, {}, Zone::spores, true, false, 16,
-                  false, 0.25, 0, 0, {32, kRed, 0.3}, kRed, 0.05, {pt::pt_spore_0, -1}, 1, 0, Shots::pass, kDark},
+                  false, 0.25, 0, 0, {32, tint::red, 0.3}, tint::red, 0.05, {pt::pt_spore_0, -1}, 1, 0, Shots::pass, kDark},
     GroundZoneRow{obj::o_dmg_area_6, spr::s_dmg_area_6_0, {6, 100, 2.5, 0.5}, {}, Zone::tentacles, true, true, 12,
                   false, 0.5, 0, 0, {}, 0, 0, kNone, 0, 5, Shots::blocked, kDark},
     GroundZoneRow{obj::o_dmg_area_58, plat::no_sprite, {58, 200, 12.5, 1}, {0.8, 1.1}, Zone::clone, true, false, 8,

@@ -50,8 +50,6 @@ struct StaffBoltRow {
 
 namespace {
 
-constexpr plat::Colour kCyan = 16776960;
-constexpr plat::Colour kYellow = 65535;
 
 // One weapon a row, over two lines:
 //   type, sprite, {row, base damage, life (s), chain delay (s)}, aim, end, speed (px/s), alpha,
@@ -60,10 +58,10 @@ constexpr plat::Colour kYellow = 65535;
 constexpr std::array kStaffBolts = {
     // Ice staff
     StaffBoltRow{obj::o_dmg_area_2, spr::s_dmg_area_2_0, {2, 130, 2, 0.5}, Aim::jittered_nearest, End::life, 160, 1,
-                 StaffHit::pierce, 4, {}, {64, kCyan, 0.2}, {{pt::pt_star_0, pt::pt_star_1}, 3}, Shots::blocked, kDark},
+                 StaffHit::pierce, 4, {}, {64, tint::cyan, 0.2}, {{pt::pt_star_0, pt::pt_star_1}, 3}, Shots::blocked, kDark},
     // Fire staff
     StaffBoltRow{obj::o_dmg_area_3, spr::s_dmg_area_3_0, {3, 350, 3, 0.5}, Aim::jittered_nearest, End::life, 80, 0.3,
-                 StaffHit::explode, 0, {16, pt::pt_explosion_0, 35, 12}, {64, kYellow, 0.3}, {{pt::pt_fire_0, -1}, 3},
+                 StaffHit::explode, 0, {16, pt::pt_explosion_0, 35, 12}, {64, tint::yellow, 0.3}, {{pt::pt_fire_0, -1}, 3},
                  Shots::blocked, {64, HoleSize::scaled, HoleStrength::image_alpha}},
 };
 

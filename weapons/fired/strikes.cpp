@@ -43,7 +43,6 @@ struct StrikeRow {
 
 namespace {
 
-constexpr plat::Colour kYellow = 65535;
 // Diary #2's seven colours, red on the left to purple on the right.
 constexpr std::array<plat::Colour, 7> kRainbow = {255, colour_rgb(255, 140, 0), 65535, 32768,
                                                   16776960, 16711680, 8388736};
@@ -59,7 +58,7 @@ constexpr std::array kStrikes = {
     StrikeRow{obj::o_dmg_area_5, plat::no_sprite, {5, 800, 0.3, 0.25}, 0, StrikeDepth::actor, false,
               StrikeHit::circle_each_once, 16, Look::bolt, {96, plat::c_white, 0.3}, Shots::pass, {128, HoleSize::fixed}},
     StrikeRow{obj::o_dmg_area_43, plat::no_sprite, {43, 800, 0.5, 0.4}, 4, StrikeDepth::row, false,
-              StrikeHit::circle_first_step, 16, Look::sun_column, {64, kYellow, 0.2}, Shots::pass, {96}},
+              StrikeHit::circle_first_step, 16, Look::sun_column, {64, tint::yellow, 0.2}, Shots::pass, {96}},
     StrikeRow{obj::o_dmg_area_70, plat::no_sprite, {70, 500, 0.5, 0.5}, 4, StrikeDepth::row, false,
               StrikeHit::circle_first_step, 16, Look::rainbow_column, {}, Shots::pass, {96}},
     StrikeRow{obj::o_dmg_area_42, spr::s_dmg_area_42_0, {42, 650, 1.5, 0.5}, 4, StrikeDepth::actor, true,
@@ -149,8 +148,8 @@ void Strike::draw(Game& g) {
       break;
     case Look::sun_column:
       draw_glow(g, x, y, r.glow, s, f);
-      c.circle(x, y, kColumnHalf * s, kYellow, 0.1 * f);
-      c.rectangle(x - kColumnHalf * s, top, x + kColumnHalf * s, y, kYellow, 0.1 * f);
+      c.circle(x, y, kColumnHalf * s, tint::yellow, 0.1 * f);
+      c.rectangle(x - kColumnHalf * s, top, x + kColumnHalf * s, y, tint::yellow, 0.1 * f);
       break;
     case Look::rainbow_column: {
       const double left = x - kColumnHalf * s, band = 2 * kColumnHalf * s / kRainbow.size();

@@ -72,7 +72,6 @@ struct SwirlingBladeRow {
 namespace {
 
 constexpr Range kFactor{0.7, 1.3};  // the speed and turning factors
-constexpr plat::Colour kRed = 255, kBlack = 0;
 
 // The glaive's seven sparkle colours: red, orange, yellow, green, cyan, blue, purple.
 constexpr std::array<plat::Colour, 7> kRainbow = {
@@ -125,7 +124,7 @@ void SwirlingBlade::create(Game& g) {
     const double sign = rnd.irandom(1) == 0 ? 1 : -1;
     _dir_delta = sign * rnd.random_range(kFactor.lo, kFactor.hi);
     speed = r.arc.speed * _speed_delta / 30;
-    _col = image_index < 2 ? kRed : kBlack;  // the card's suit colour
+    _col = image_index < 2 ? tint::red : plat::c_black;  // the card's suit colour
     return;
   }
   // A note: thrown along the facing at the world's pace of this moment, never turned.

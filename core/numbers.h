@@ -31,6 +31,11 @@ inline long long whole_clamped(double w) {
 inline long long whole_part(double v) { return whole_clamped(std::trunc(v)); }
 inline long long repetitions(double v) { return whole_clamped(std::round(v)); }
 
+// A count or an index read through the tolerance: 10 stones per size at a size of 1.2 built from
+// 0.05 steps (1.2000000000000002) are 12, not 13; a colour index of 2.9999999999999996 is 3.
+inline long long ceil_whole(double v) { return whole_clamped(std::ceil(v - kNumberTolerance)); }
+inline long long floor_whole(double v) { return whole_clamped(std::floor(v + kNumberTolerance)); }
+
 // A number as the screen and the text-written save files show it: no decimals when whole,
 // else exactly two (0.1 is "0.10").
 // Every digit is kept, however long the number (a double may have over 300 of them).

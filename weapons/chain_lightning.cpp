@@ -16,13 +16,11 @@ constexpr double kHitFlashFrames = 0.3 * 30;
 constexpr double kWindowFrames = 9;  // the passes per step spread the links over 0.3 s
 
 // Whole numbers read through the number tolerance: 10 links per size at size 1.1 are 11, not 12.
-int ceil_whole(double v) {
-  return static_cast<int>(std::clamp<long long>(whole_clamped(std::ceil(v - kNumberTolerance)), 0, 1 << 20));
-}
+int whole_links(double v) { return static_cast<int>(std::clamp<long long>(ceil_whole(v), 0, 1 << 20)); }
 
-int link_cap(const ChainRule& rule, double size) { return ceil_whole(rule.links_per_size * size); }
+int link_cap(const ChainRule& rule, double size) { return whole_links(rule.links_per_size * size); }
 
-int passes_per_step(const ChainRule& rule, double size) { return ceil_whole(rule.links_per_size * size / kWindowFrames); }
+int passes_per_step(const ChainRule& rule, double size) { return whole_links(rule.links_per_size * size / kWindowFrames); }
 
 void strike(Game& g, ChainEntry& entry, double dmg) {
   auto* enemy = g.rt.find<o_enemy>(entry.target);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/weapon_table.h"
 #include "platform/math.h"
 #include "tests/weapons/battle.h"
 #include "weapons/fired/fired_weapon.h"
@@ -37,13 +38,19 @@ struct Earthquake : ::testing::Test {
 };
 
 TEST_F(Earthquake, ACrackLaysItsStonesEndToEndAndOnlyAFirstCrackForks) {
+  // Sizes as the scale cards build them, 0.05 at a time with its floating remainder.
   struct Case {
-    double size;
+    int scale_cards;
     bool branch;
     std::size_t stones;
   };
-  for (const Case c : {Case{1, false, 10}, Case{1.5, false, 15}, Case{1, true, 5}, Case{1.25, false, 13}}) {
-    battle.row(110).scale = c.size;
+  for (const Case c : {Case{0, false, 10}, Case{10, false, 15}, Case{0, true, 5}, Case{5, false, 13},
+                       Case{4, false, 12}, Case{6, false, 13}, Case{8, false, 14}, Case{4, true, 6},
+                       Case{8, true, 7}}) {
+    weapon_entry& w = battle.row(110);
+    w.scale = 1;
+    for (int k = 0; k < c.scale_cards; ++k) upgrade_scale(w);
+    const double size = w.scale;
     for (Crack* k : battle.live<o_dmg_area_110>()) k->instance_destroy();
     battle.frames(1);
     Crack& crack = battle.fire<o_dmg_area_110>(110);
@@ -54,14 +61,14 @@ TEST_F(Earthquake, ACrackLaysItsStonesEndToEndAndOnlyAFirstCrackForks) {
     const plat::InstanceId id = crack.id;
     crack._alarm[kLifeTimer] = 1e6;  // time to lay them all, whatever its delays
     const auto stones = stones_of(id, 400);
-    ASSERT_EQ(stones.size(), c.stones) << c.size << (c.branch ? " branch" : "");
+    ASSERT_EQ(stones.size(), c.stones) << c.scale_cards << " scale cards" << (c.branch ? ", a branch" : "");
     for (std::size_t k = 1; k < stones.size(); ++k) {
       const Laid& a = stones[k - 1];
       const double length = g.rt.sprites.get(a.sprite).width() * a.scale;
       EXPECT_NEAR(stones[k].x, a.x + plat::lengthdir_x(length, a.direction), 1e-9) << k;
       EXPECT_NEAR(stones[k].y, a.y + plat::lengthdir_y(length, a.direction), 1e-9) << k;
-      EXPECT_GE(a.scale, 0.75 * c.size);
-      EXPECT_LT(a.scale, c.size);
+      EXPECT_GE(a.scale, 0.75 * size);
+      EXPECT_LT(a.scale, size);
     }
     for (Crack* k : battle.live<o_dmg_area_110>())
       if (k->id != id) {

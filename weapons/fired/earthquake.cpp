@@ -5,6 +5,7 @@
 
 #include "assets/names.h"
 #include "core/game.h"
+#include "core/numbers.h"
 #include "platform/math.h"
 #include "weapons/fired/fired_weapon.h"
 #include "weapons/weapon_rules.h"
@@ -84,7 +85,8 @@ void Crack::step(Game& g) {
   scr_alarm_count(g, _alarm);
   fired_end_test(g, *this);
   fired_chain_test(g, *this, kEarthquake.copies);
-  if (_body_count < _body_count_max && _alarm.ran_out(kStoneTimer)) lay_stone(g);
+  // ceil(10 x s) stones, the count read through the number tolerance
+  if (_body_count < ceil_whole(_body_count_max) && _alarm.ran_out(kStoneTimer)) lay_stone(g);
 }
 
 void Crack::lay_stone(Game& g) {

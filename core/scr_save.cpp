@@ -29,16 +29,20 @@ const double kMaxDmgUp = 1 + 0.01 * trade_purchases_affordable(2, kMaxCount);
 // Play never changes the speed factor; a file may, up to the speed the level-up's buff reaches.
 constexpr double kMaxSpeedUp = 2;
 
-// One line of a file: where its value lives and the range play can give it, in memory units.
-// A value read outside the range is a damaged line: the value keeps its default.
+// One line of a file: where its value lives and the range play can give it, in memory units,
+// and whether play only ever makes it whole. A value read outside the range, or with a fraction
+// where play makes none, is a damaged line: the value keeps its default.
 struct Line {
   double* value;
   double lo, hi;
+  bool whole = true;
 };
 
 Line counter(double& v) { return {&v, 0, kMaxCount}; }
 Line flag(double& v) { return {&v, 0, 1}; }
 Line unlock(double& v) { return {&v, 0, 2}; }  // locked, new, seen
+// The trader's steps and the best times (seconds on disk) are fractions by nature.
+Line fraction(double& v, double lo, double hi) { return {&v, lo, hi, false}; }
 
 constexpr const char* kFileNames[] = {"_save.txt",         "_options.txt", "_maps.txt",
                                      "_maps_records.txt", "_weapons.txt", "_mega.txt"};
@@ -55,8 +59,9 @@ std::vector<SaveFile> save_files(Globals& g) {
       {kFileNames[0], Form::Text, 1,
        {counter(g._gold), counter(g._gold_by_mobs), counter(g._mobs_killed), counter(g._boss_killed),
         counter(g._death), counter(g._chests), counter(g._bonus_hearts), counter(g._bonus_skulls),
-        counter(g._runes), counter(g._reincarnations), {&g._hp_up, 1, kMaxHpUp}, {&g._hp_reg_up, 0, kMaxRegen},
-        {&g._dmg_up, 1, kMaxDmgUp}, {&g._speed_up, 1, kMaxSpeedUp}}},
+        counter(g._runes), counter(g._reincarnations), fraction(g._hp_up, 1, kMaxHpUp),
+        fraction(g._hp_reg_up, 0, kMaxRegen), fraction(g._dmg_up, 1, kMaxDmgUp),
+        fraction(g._speed_up, 1, kMaxSpeedUp)}},
       {kFileNames[1], Form::Text, 1,
        {flag(g.option_sound), flag(g.option_controller_side), {&g.option_language, 0, kLanguageCount - 1},
         flag(g.option_hp_bars), flag(g.option_dmg_show), flag(g.option_orientation)}},
@@ -66,7 +71,7 @@ std::vector<SaveFile> save_files(Globals& g) {
       {kFileNames[5], Form::Number, 1, {}},
   };
   for (map_entry& m : g.map_array) files[2].lines.push_back(unlock(m.unlock_state));
-  for (map_entry& m : g.map_array) files[3].lines.push_back(counter(m.best_time));  // frames
+  for (map_entry& m : g.map_array) files[3].lines.push_back(fraction(m.best_time, 0, kMaxCount));  // frames
   for (weapon_unlock& w : g.weapon_array_active) files[4].lines.push_back(unlock(w.unlock_state));
   for (mega_entry& m : g.mega_array) files[5].lines.push_back(flag(m.beaten));
   return files;
@@ -103,7 +108,7 @@ bool load_file(const std::string& text, SaveFile& file) {
     double v = *numbers[k] * file.file_unit;  // checked after the conversion: it may overflow
     if (file.file_unit != 1 && num_eq(v, std::round(v))) v = std::round(v);  // whole frames stay whole
     const Line& line = file.lines[k];
-    if (!(v >= line.lo && v <= line.hi)) {
+    if (!(v >= line.lo && v <= line.hi) || (line.whole && v != std::floor(v))) {
       clean = false;
       continue;
     }

@@ -189,6 +189,35 @@ TEST(SaveFiles, DamagedFilesLoadWhatTheyCanAndKeepABadCopy) {
          EXPECT_EQ(g.map_array[1].unlock_state, 0);
          EXPECT_EQ(g.map_array[2].unlock_state, 2);
        }},
+      // Play makes unlock states, flags, options and counters whole only: a weapon at 0.5 would
+      // count as unlocked in runs and locked in the collection.
+      {"fractional unlock states", "_weapons.txt", "0\n0\n1\n1\n0.5\n2\n", [](const Game& g) {
+         EXPECT_EQ(g.weapon_array_active[4].unlock_state, 0);
+         EXPECT_EQ(g.weapon_array_active[5].unlock_state, 2);
+       }},
+      {"a fractional map", "_maps.txt", "1\n0.5\n2\n", [](const Game& g) {
+         EXPECT_EQ(g.map_array[1].unlock_state, 0);
+         EXPECT_EQ(g.map_array[2].unlock_state, 2);
+       }},
+      {"a fractional boss flag", "_mega.txt", "0.5\n1\n", [](const Game& g) {
+         EXPECT_EQ(g.mega_array[0].beaten, 0);
+         EXPECT_EQ(g.mega_array[1].beaten, 1);
+       }},
+      {"fractional options", "_options.txt", "0.5\n0\n1.5\n1\n0\n0\n", [](const Game& g) {
+         EXPECT_EQ(g.option_sound, 1);
+         EXPECT_EQ(g.option_controller_side, 0);
+         EXPECT_EQ(g.option_language, 0);
+       }},
+      {"fractional counters beside fractional upgrades", "_save.txt",
+       "12.5\n3\n0\n0\n0.25\n0\n0\n0\n0\n0\n1.07\n0.3\n1.15\n1.5\n", [](const Game& g) {
+         EXPECT_EQ(g._gold, 0);
+         EXPECT_EQ(g._gold_by_mobs, 3);
+         EXPECT_EQ(g._death, 0);
+         EXPECT_DOUBLE_EQ(g._hp_up, 1.07);
+         EXPECT_DOUBLE_EQ(g._hp_reg_up, 0.3);
+         EXPECT_DOUBLE_EQ(g._dmg_up, 1.15);
+         EXPECT_EQ(g._speed_up, 1.5);
+       }},
       {"factors of nothing", "_save.txt", "3\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n-0.5\n-2\n0\n", [](const Game& g) {
          EXPECT_EQ(g._gold, 3);
          EXPECT_EQ(g._hp_up, 1);

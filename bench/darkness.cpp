@@ -1,7 +1,9 @@
 // The particles and the darkness overlay of a battle at their busiest: a black wave killing 300
 // enemies at once (13,500 death particles) and a late battle with 100 lights in the dark. Times
-// the particles' update and drawing and the overlay's drawing, at 1280 x 720. With a file name as
-// its argument it also saves a frame of the late battle there.
+// the particles' update and drawing and the overlay's drawing, at 1280 x 720. Then a big arsenal
+// in the dark: 22 weapons that shine, among 300 enemies, and the overlay alone in its slowest
+// frames. With a file name as its argument it also saves a frame of the late battle there.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,9 +12,12 @@
 #include "assets/names.h"
 #include "bench/battle_room.h"
 #include "bench/bench.h"
+#include "bench/weapon_stage.h"
 #include "core/game.h"
+#include "core/weapon_rows.h"
 #include "platform/canvas.h"
 #include "platform/particles.h"
+#include "weapons/weapon_world.h"
 #include "world/o_back_light.h"
 #include "world/o_dmg_area_enemy.h"
 #include "world/o_enemy.h"
@@ -83,6 +88,50 @@ struct DarkBattle {
   double started_ = 0;
 };
 
+// The first 22 rows of the weapon table whose weapons cut holes in the darkness.
+std::vector<int> shining_rows(const WeaponWorld& world, std::size_t n) {
+  std::vector<int> rows;
+  for (int r = 0; r < kWeaponCount && rows.size() < n; ++r) {
+    const plat::TypeId type = kWeaponRows[r].area_object;
+    const auto lights = world.light_sources();
+    if (std::ranges::any_of(lights, [&](const LightSource& l) { return l.type == type; })) rows.push_back(r);
+  }
+  return rows;
+}
+
+// 22 shining weapons at count 4 and size 1.5 among 300 enemies that chase the character: the
+// overlay's drawing in each of 300 frames, and the time that all but the slowest 1 % stay within.
+double arsenal_darkness_p99(const std::string& dir, std::size_t& weapons, int& shining) {
+  DarkBattle b(dir);
+  Game& g = b.g;
+  for (int k = 0; k < 2; ++k) {  // the overlay alone
+    g.rt.clear_draw_hook(kStartKey + k);
+    g.rt.clear_draw_hook(kStopKey + k);
+  }
+  bench::hold_spawner(g);
+  const WeaponWorld world;
+  const std::vector<int> rows = shining_rows(world, 22);
+  weapons = rows.size();
+  for (int row : rows) bench::own_weapon(g, row, 4, 1.5);
+  auto frame = [&] {
+    bench::keep_crowd(g, 300);
+    b.draw_ms = 0;
+    b.world_frame();
+  };
+  for (int f = 0; f < 300; ++f) frame();  // the crowd closes in, the sets fill
+  std::vector<double> dark;
+  g.rt.drawing_enabled = true;
+  for (int f = 0; f < 300; ++f) {
+    frame();
+    dark.push_back(b.draw_ms);
+  }
+  g.rt.drawing_enabled = false;
+  shining = 0;
+  for (const LightSource& l : world.light_sources()) shining += g.rt.count(l.type);
+  std::sort(dark.begin(), dark.end());
+  return dark[dark.size() * 99 / 100];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +195,12 @@ int main(int argc, char** argv) {
               burst, bench::median(wave));
   std::printf("late battle, 100 lights and %d particles, particles and darkness: %.3f ms per frame (target 6 ms)\n",
               late_particles, bench::median(late));
+  std::size_t weapons = 0;
+  int shining = 0;
+  const double p99 = arsenal_darkness_p99(dir.string(), weapons, shining);
+  std::fprintf(stderr, "arsenal in the dark: %zu weapons, %d shining instances\n", weapons, shining);
+  std::printf("%zu shining weapons at count 4, size 1.5, 300 enemies, darkness overlay p99: %.3f ms per frame "
+              "(target 1 ms)\n", weapons, p99);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -129,6 +129,7 @@ struct Canvas::Backend {
     } else if (p == Pass::Surface) {
       t.floats = &surfaces[static_cast<std::size_t>(target)].px;
       ++surfaces[static_cast<std::size_t>(target)].version;
+      t.scratch = &raster_scratch;
     }
     return t;
   }

@@ -462,6 +462,59 @@ void image_normal8(const RasterTarget& t, const ImageRect& src, const Affine& m,
   });
 }
 
+// Subtractive blending onto a float surface (the darkness layer's light holes): the same values
+// as image_blend<Blend::Subtract>. A point is multiplied by factors that depend on its texel
+// alone, so the factors of the pixels a row reads are worked out together (once for all the rows
+// that read the same texel row of an unturned image), the clear ends are cut, and the row is
+// multiplied out in one run. Under a black tint the colour factors are exactly 1: only the
+// opacity thins.
+void image_subtract_float(const RasterTarget& t, const ImageRect& src, const Affine& m, Colour c, double alpha) {
+  const Image& s = *src.image;
+  const float fr = channel(c, 0) / 255.f / 255.f, fg = channel(c, 8) / 255.f / 255.f, fb = channel(c, 16) / 255.f / 255.f;
+  const float fa = static_cast<float>(std::clamp(alpha, 0.0, 1.0)) / 255.f;
+  const bool black = (c & 0xFFFFFFu) == 0;
+  const int lanes = black ? 1 : 4;  // factors a pixel
+  const Rgba* texels = s.px.data() + static_cast<std::ptrdiff_t>(src.y) * s.w + src.x;
+  const std::int64_t umax = static_cast<std::int64_t>(src.w) - 1, vmax = static_cast<std::int64_t>(src.h) - 1;
+  FloatImage& img = *t.floats;
+  const bool unturned = m.b == 0 && m.c == 0;
+  int made = -1, q0 = 0, q1 = 0;
+  float* f = nullptr;
+  for_image_spans(t, src, m, [&](int row, int p0, int p1, std::int64_t u, std::int64_t du, std::int64_t v, std::int64_t dv) {
+    const int n = p1 - p0;
+    const int iv = texel_index(v, vmax);
+    if (!unturned || iv != made) {
+      made = iv;
+      f = room(t.scratch->factors, lanes * n);
+      std::fill(f, f + lanes * n, 1.f);  // what the plain painter leaves alone
+      q0 = n;
+      q1 = 0;
+      for (int k = 0; k < n; ++k, u += du, v += dv) {
+        const Rgba& p = texels[static_cast<std::ptrdiff_t>(texel_index(v, vmax)) * s.w + texel_index(u, umax)];
+        const float a = p.a * fa;
+        if (p.a == 0 || a <= 0) continue;
+        if (black) {
+          f[k] = 1 - a;
+        } else {
+          float* fk = f + 4 * k;
+          fk[0] = 1 - p.r * fr * a;
+          fk[1] = 1 - p.g * fg * a;
+          fk[2] = 1 - p.b * fb * a;
+          fk[3] = 1 - a;
+        }
+        q0 = std::min(q0, k);
+        q1 = k + 1;
+      }
+    }
+    float* d = &img.px[(static_cast<std::size_t>(row) * img.w + p0) * 4];
+    if (black) {
+      for (int k = q0; k < q1; ++k) d[4 * k + 3] *= f[k];
+    } else {
+      for (int k = 4 * q0; k < 4 * q1; ++k) d[k] *= f[k];
+    }
+  });
+}
+
 }  // namespace
 
 void raster_polygon(const RasterTarget& t, const Vec2* pts, int n, const Vec2* hole, int hole_n, Colour c,
@@ -478,6 +531,10 @@ void raster_image(const RasterTarget& t, const ImageRect& src, const Affine& map
   if (blend == Blend::Normal && t.rgba) {
     const unsigned ca = alpha255(alpha);
     if (ca != 0) image_normal8(t, src, map, c, ca);
+    return;
+  }
+  if (blend == Blend::Subtract && t.floats && t.scratch) {
+    image_subtract_float(t, src, map, c, alpha);
     return;
   }
   raster_image_texelwise(t, src, map, c, alpha, blend);

@@ -27,6 +27,7 @@ struct FloatImage {
 struct RasterScratch {
   std::vector<std::uint64_t> texels, row;
   std::vector<Rgba> sampled;
+  std::vector<float> factors;
 };
 
 // Where the painter draws: an opaque 8-bit image (the world) or a float image (a surface).

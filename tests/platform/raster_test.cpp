@@ -124,6 +124,35 @@ TEST(Raster, QuickNormalBlendingGivesThePlainPaintersPixels) {
       }
 }
 
+// Subtractive blending onto a float surface (the light holes in the darkness) takes a quicker
+// path too; it must give exactly the plain painter's values at every point.
+TEST(Raster, QuickSubtractiveBlendingOnSurfacesGivesThePlainPaintersValues) {
+  Noise noise;
+  const plat::Image sprite = noisy_image(13, 9, noise);
+  plat::FloatImage background(48, 36);
+  for (float& v : background.px) v = noise.byte() / 255.f;
+  const plat::Affine maps[] = {placed(10, 8, 1, 1, 0),         placed(7.3, 5.6, 1.5, 1.5, 0),
+                               placed(20.2, 12.9, 3.7, 3.7, 0), placed(3.5, 4.25, 0.6, 0.6, 0),
+                               placed(30, 6, -1.5, 1.5, 0),     placed(12, 30, 2, -2, 0),
+                               placed(-6.4, -3.2, 1.8, 1.8, 0), placed(20, 10, 1.4, 1.4, 30),
+                               placed(44, 30, -2.5, 2.5, 200)};
+  const std::pair<plat::Colour, double> tints[] = {{plat::c_black, 1}, {plat::c_black, 0.5}, {plat::c_white, 1},
+                                                   {0xFF8040, 0.37}, {plat::c_black, 0}};
+  plat::RasterScratch scratch;
+  for (std::size_t k = 0; k < std::size(maps); ++k)
+    for (const auto& [colour, alpha] : tints)
+      for (const plat::ImageRect src : {plat::ImageRect{&sprite, 0, 0, 13, 9}, plat::ImageRect{&sprite, 2, 1, 9, 7}}) {
+        SCOPED_TRACE(testing::Message() << "placement " << k << ", tint " << std::hex << colour << std::dec
+                                        << " alpha " << alpha << ", source " << src.w << "x" << src.h);
+        plat::FloatImage plain = background, quick = background;
+        plat::raster_image_texelwise(plat::RasterTarget{.floats = &plain, .ox = 1, .oy = 2}, src, maps[k], colour,
+                                     alpha, plat::Blend::Subtract);
+        plat::raster_image(plat::RasterTarget{.floats = &quick, .ox = 1, .oy = 2, .scratch = &scratch}, src, maps[k],
+                           colour, alpha, plat::Blend::Subtract);
+        ASSERT_EQ(0, std::memcmp(quick.px.data(), plain.px.data(), plain.px.size() * sizeof(float)));
+      }
+}
+
 // Squares of one colour blend as a polygon over the same pixels does.
 TEST(Raster, SquaresBlendAsPolygonsDo) {
   Noise noise;

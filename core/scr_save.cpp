@@ -150,7 +150,9 @@ void scr_load(Game& g) {
     save_problem(g, problem);
     g._save_blocked = 1;
   }
-  folder.recover_set(save_file_names());  // a save cut short by a crash: finished or undone
+  // A save cut short by a crash is finished or undone. One that can't be finished is told, and
+  // its new set is what loads; every save retries it before starting a set of its own.
+  if (!folder.recover_set(save_file_names())) save_problem(g, folder.error());
   for (SaveFile& file : save_files(g)) {
     const plat::SaveFolder::Presence presence = folder.presence(file.name);
     if (presence == plat::SaveFolder::Presence::Missing) continue;

@@ -50,7 +50,7 @@ std::string SaveFolder::problem() const {
 SaveFolder::Presence SaveFolder::presence(std::string_view name) {
   if (dir_.empty()) return fail("there is no save folder"), Presence::Missing;
   struct stat st;
-  if (::stat(path(name).c_str(), &st) != 0) {
+  if (::stat(live_path(name).c_str(), &st) != 0) {
     if (errno == ENOENT) return Presence::Missing;
     return fail(std::string(name) + ": " + system_error(errno)), Presence::Unreadable;
   }
@@ -67,7 +67,7 @@ bool SaveFolder::exists(std::string_view name) const {
 std::optional<std::string> SaveFolder::read(std::string_view name, std::size_t max_bytes) {
   if (dir_.empty()) return fail("there is no save folder"), std::nullopt;
   if (read_errno_for_test) return fail(std::string(name) + ": " + system_error(read_errno_for_test)), std::nullopt;
-  const int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(live_path(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return fail(std::string(name) + ": " + system_error(errno)), std::nullopt;
   std::string out;
   char buf[16384];
@@ -126,12 +126,26 @@ bool SaveFolder::write_file(const std::string& file, std::string_view content, b
 
 // Makes the folder's own entries (new names, renames) reach the disk.
 bool SaveFolder::sync_folder() {
+  if (sync_errno_for_test) return fail(system_error(sync_errno_for_test));
   const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return fail(system_error(errno));
   const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a folder
   const int e = errno;
   ::close(fd);
   return ok || fail(system_error(e));
+}
+
+// Puts a set file's temporary in its place.
+bool SaveFolder::rename_into(const std::string& name) {
+  if (!rename_fails_for_test.empty() && name == rename_fails_for_test)
+    return fail(name + ": " + system_error(EACCES));
+  if (::rename((path(name) + ".tmp").c_str(), path(name).c_str()) != 0) return fail(name + ": " + system_error(errno));
+  return true;
+}
+
+std::string SaveFolder::live_path(std::string_view name) const {
+  const bool waiting = std::find(unfinished_.begin(), unfinished_.end(), name) != unfinished_.end();
+  return waiting ? path(name) + ".tmp" : path(name);
 }
 
 bool SaveFolder::write_atomic(std::string_view name, std::string_view content) {
@@ -157,7 +171,7 @@ bool SaveFolder::copy(std::string_view from, std::string_view to) {
   if (dir_.empty()) return fail("there is no save folder");
   const std::string tmp_path = path(to) + ".tmp";
   std::error_code ec;
-  if (!fs::copy_file(path(from), tmp_path, fs::copy_options::overwrite_existing, ec)) {
+  if (!fs::copy_file(live_path(from), tmp_path, fs::copy_options::overwrite_existing, ec)) {
     fs::remove(tmp_path, ec);
     return fail(ec.message());
   }
@@ -169,28 +183,36 @@ bool SaveFolder::copy(std::string_view from, std::string_view to) {
   return true;
 }
 
-void SaveFolder::recover_set(const std::vector<std::string>& names) {
-  if (dir_.empty()) return;
+bool SaveFolder::recover_set(const std::vector<std::string>& names) {
+  unfinished_.clear();
+  if (dir_.empty()) return true;
   std::error_code ec;
-  if (fs::exists(path(kCommitMark), ec)) {
-    // Committed: every temporary still there is the new file.
-    for (const std::string& name : names) {
-      const std::string tmp = path(name) + ".tmp";
-      if (fs::is_regular_file(tmp, ec)) ::rename(tmp.c_str(), path(name).c_str());
-    }
-    if (!sync_folder()) return;  // the mark stays: the next start finishes the renames
-    ::unlink(path(kCommitMark).c_str());
-  } else {
+  if (!fs::exists(path(kCommitMark), ec)) {
     // Cut short before its commit: what was written of the new set is thrown away.
     for (const std::string& name : names) fs::remove(path(name) + ".tmp", ec);
+    return true;
   }
+  // Committed: every temporary still there is the new file. One that can't take its place
+  // keeps the mark, so the set is finished later and never thrown away as uncommitted.
+  std::string first_error;
+  for (const std::string& name : names) {
+    if (!fs::is_regular_file(path(name) + ".tmp", ec) || rename_into(name)) continue;
+    if (unfinished_.empty()) first_error = error_;
+    unfinished_.push_back(name);
+  }
+  if (!unfinished_.empty()) return fail(first_error);
+  if (!sync_folder()) return false;
+  ::unlink(path(kCommitMark).c_str());
+  return true;
 }
 
 bool SaveFolder::write_set(const std::vector<SavedFile>& files) {
   if (dir_.empty()) return fail("there is no save folder");
   std::vector<std::string> names;
   for (const SavedFile& f : files) names.push_back(f.name);
-  recover_set(names);  // an earlier set cut short is finished or undone before this one starts
+  // An earlier set cut short is finished or undone before this one starts; one that can't be
+  // finished stays as it is, and no new set is begun over it.
+  if (!recover_set(names)) return false;
   std::error_code ec;
   auto undo = [&] {
     for (const std::string& name : names) fs::remove(path(name) + ".tmp", ec);
@@ -218,8 +240,7 @@ bool SaveFolder::write_set(const std::vector<SavedFile>& files) {
   }
   for (const std::string& name : names) {
     if (crash_now()) return false;
-    if (::rename((path(name) + ".tmp").c_str(), path(name).c_str()) != 0)
-      return fail(name + ": " + system_error(errno));  // the mark stays: the next start finishes
+    if (!rename_into(name)) return false;  // the mark stays: the next start finishes
   }
   if (!sync_folder()) return false;
   if (crash_now()) return false;

@@ -50,8 +50,10 @@ class SaveFolder {
   // any step fails; the old set then stays whole, or the new one is finished at the next start.
   bool write_set(const std::vector<SavedFile>& files);
   // Finishes a set write that was cut short after its commit mark, or undoes one cut short
-  // before it. Call before reading any file of the set.
-  void recover_set(const std::vector<std::string>& names);
+  // before it. Call before reading any file of the set. False, with the reason in error(), when
+  // a committed set can't be finished: its mark then stays, so a later call finishes it, and
+  // until then the files read are the new set's, still waiting under their temporary names.
+  bool recover_set(const std::vector<std::string>& names);
 
   // The reason the last failing call failed, as the system words it.
   const std::string& error() const { return error_; }
@@ -66,15 +68,23 @@ class SaveFolder {
   // unreadable folder, a read-only one or a full disk would.
   int read_errno_for_test = 0;
   int write_errno_for_test = 0;
+  // Tests make every folder flush fail with this system error (0: never), and every rename of
+  // the set file named here fail, as a file the system won't replace would.
+  int sync_errno_for_test = 0;
+  std::string rename_fails_for_test;
 
  private:
   bool fail(std::string why);
   bool crash_now();
   bool sync_folder();
   bool write_file(const std::string& path, std::string_view content, bool flush, bool half);
+  bool rename_into(const std::string& name);
+  // Where a set file's content is now: its temporary while a committed set waits to be finished.
+  std::string live_path(std::string_view name) const;
 
   std::string dir_;
   std::string error_;
+  std::vector<std::string> unfinished_;  // set files whose committed temporaries wait
 };
 
 // The lines of a text, each read as a finite decimal number, or nullopt where a line is

@@ -429,3 +429,53 @@ TEST(SaveFiles, AFolderThatCannotBeUsedSaysSoAndKeepsWhatItHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save killed after its commit mark, then a next launch whose finishing of that set fails at
+// one of its steps (a rename, the folder flush): the purchase is never lost. That launch plays
+// the new set, says why it can't save, and writes no set over the unfinished one; the launch
+// after it finishes the set.
+TEST(SaveFiles, AnUnfinishedSetThatCannotBeFinishedIsKeptAndFinishedLater) {
+  const std::vector<std::string> files = save_file_names();
+  for (int renamed = 0; renamed <= 6; ++renamed)
+    for (std::size_t fails = 0; fails <= files.size(); ++fails) {  // files.size(): the flush
+      const bool flush_fails = fails == files.size();
+      if (!flush_fails && static_cast<int>(fails) < renamed) continue;  // nothing left to rename there
+      SCOPED_TRACE(std::to_string(renamed) + " renamed, then " + (flush_fails ? "the flush" : files[fails]) + " fails");
+      test::ScratchDir dir;
+      {
+        test::Launch launch(dir.str());
+        Game& g = launch.g();
+        g._gold = 1005;
+        scr_save(g);
+        g._gold -= 1000;  // map 1 bought
+        g.map_array[1].unlock_state = 1;
+        g.rt.save.crash_after_steps_for_test = 7 + renamed;  // six temporaries and the mark
+        scr_save(g);
+      }
+      ASSERT_TRUE(fs::exists(dir / "_commit"));
+      {
+        Game g(GameConfig{.seed = 1, .save_dir = dir.str(), .headless = true});
+        if (flush_fails) g.rt.save.sync_errno_for_test = EIO;
+        else g.rt.save.rename_fails_for_test = files[fails];
+        g.rt.drawing_enabled = false;
+        g.rt.start();
+        EXPECT_EQ(g._gold, 5);
+        EXPECT_EQ(g.map_array[1].unlock_state, 1);
+        EXPECT_FALSE(g._save_problem.empty());
+        g._gold = 4;
+        scr_save(g);
+        EXPECT_FALSE(g._save_problem.empty());
+        EXPECT_TRUE(fs::exists(dir / "_commit"));
+      }
+      test::Launch next(dir.str());
+      EXPECT_EQ(next.g()._gold, 5);
+      EXPECT_EQ(next.g().map_array[1].unlock_state, 1);
+      EXPECT_TRUE(next.g()._save_problem.empty()) << next.g()._save_problem;
+      for (const auto& entry : fs::directory_iterator(dir.str()))
+        EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();
+    }
+}
+
+}  // namespace

@@ -84,15 +84,14 @@ TEST_F(SplittingShots, AChildHurtsAnotherEnemyItsMaskMeetsInItsFirstStep) {
 
 TEST_F(SplittingShots, PrismCyclesSevenColoursFiveFramesEachAndRestartsAtExactlyRed) {
   SplitShot& prism = fire(31);
-  std::vector<double> seen;
-  for (int f = 0; f < 36; ++f) {
+  prism._alarm[kLifeTimer] = 1e6;  // two whole cycles
+  for (int f = 0; f < 70; ++f) {
     battle.frames(1);
-    seen.push_back(prism._c_id);
     EXPECT_GE(prism._c_id, 0);
     EXPECT_LT(prism._c_id, 7);
+    if (f % 35 == 34) EXPECT_EQ(prism._c_id, 0.0) << "the 35th step reaches 7: back to red";
+    EXPECT_EQ(prism.colour_index(), (f % 35 + 1) / 5 % 7) << "step " << f + 1;
   }
-  EXPECT_EQ(seen[34], 0.0);  // the 35th step reaches 7: back to red
-  for (int f = 0; f < 34; ++f) EXPECT_EQ(static_cast<int>(seen[static_cast<std::size_t>(f)] + 1e-9), (f + 1) / 5) << f;
   EXPECT_EQ(prism.colour(), 255u);
 }
 

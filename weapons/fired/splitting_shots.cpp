@@ -6,6 +6,7 @@
 
 #include "assets/names.h"
 #include "core/game.h"
+#include "core/numbers.h"
 #include "platform/collision.h"
 #include "platform/math.h"
 #include "weapons/fired/fired_weapon.h"
@@ -77,8 +78,11 @@ WeaponFacts SplitShot::facts(plat::TypeId kind) {
   return row_facts(std::span<const SplitShotRow>(kSplittingShots), kind);
 }
 
+// The index grows 0.2 a frame: read through the number tolerance, each colour shows 5 frames.
+int SplitShot::colour_index() const { return static_cast<int>(floor_whole(_c_id)); }
+
 plat::Colour SplitShot::colour() const {
-  const auto k = static_cast<std::size_t>(std::floor(_c_id));
+  const auto k = static_cast<std::size_t>(colour_index());
   return kSpectrum[k < kSpectrum.size() ? k : 0];
 }
 

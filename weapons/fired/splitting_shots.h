@@ -18,6 +18,7 @@ class SplitShot : public WeaponObject {
   void draw(Game& g) override;
 
   bool spent() const { return _dmg == 0; }
+  int colour_index() const;     // the whole part of the colour index: which colour shows
   plat::Colour colour() const;  // the current colour of a cycling shot
 
   int _numb = 4;       // split generations left

@@ -39,6 +39,10 @@ TEST_F(DrawnChasers, TheWormSamplesEveryRunningStepAndNoneWhileTheWorldStands) {
   battle.frames(5);
   for (std::size_t i = 0; i < body.size(); ++i) EXPECT_EQ(worm._body[i].x, body[i].x) << i;
   EXPECT_EQ(worm.image_angle, worm.direction);
+  // piece 2 lies at sample 2, off the line, yet faces the head from sample 1, straight behind it
+  worm._body[1] = {worm.x - 10, worm.y};
+  worm._body[2] = {worm.x - 10, worm.y - 10};
+  EXPECT_NEAR(worm.piece_angle(2), 0, 1e-9);
 }
 
 TEST_F(DrawnChasers, OnlyTheWormsHeadHitsAndItLetsShotsBy) {

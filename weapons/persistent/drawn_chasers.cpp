@@ -137,6 +137,11 @@ void DrawnChaser::step(Game& g) {
   scr_dmg_sprite(g, *this, 0, 0);
 }
 
+double DrawnChaser::piece_angle(int i) const {
+  const BodyPoint& from = _body[static_cast<std::size_t>(i - 1)];
+  return plat::point_direction(from.x, from.y, x, y);
+}
+
 // The head and 29 pieces over the last samples, each turned toward the head, all black and
 // faint, so where they overlap they darken each other.
 void DrawnChaser::draw_shadow(Game& g) {
@@ -146,8 +151,7 @@ void DrawnChaser::draw_shadow(Game& g) {
   plat::Canvas& canvas = *g.rt.canvas;
   for (int i = 1; i < kSamples; ++i) {
     const BodyPoint& p = _body[static_cast<std::size_t>(i)];
-    canvas.sprite(sprite_index, 1, p.x, p.y, image_xscale, image_yscale, plat::point_direction(p.x, p.y, x, y),
-                  plat::c_black, kShadowAlpha);
+    canvas.sprite(sprite_index, 1, p.x, p.y, image_xscale, image_yscale, piece_angle(i), plat::c_black, kShadowAlpha);
   }
 }
 

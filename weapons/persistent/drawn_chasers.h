@@ -29,6 +29,9 @@ class DrawnChaser : public PersistentWeaponObject, public SlownessSteering {
   void step(Game& g) override;
   void draw(Game& g) override;
 
+  // The worm's piece i (1 to 29) lies at sample i, turned from sample i - 1 toward the head.
+  double piece_angle(int i) const;
+
   static constexpr const char* kFamily = "chasers with drawn bodies";
   static WeaponFacts facts(plat::TypeId kind);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/math.h"
 #include "tests/weapons/battle.h"
 #include "weapons/fired/falling.h"
 
@@ -65,6 +66,8 @@ TEST_F(FallingThings, AStarStopsShortOfItsPointAndBursts) {
     EXPECT_LE(std::abs(star._x_end - e.x), 4);
     EXPECT_EQ(star._y_end, std::ceil(star._y_end));
     EXPECT_DOUBLE_EQ(star.image_alpha, 0.7);
+    EXPECT_DOUBLE_EQ(star.image_angle, plat::point_direction(star.x, star.y, star._x_end, star._y_end))
+        << "drawn turned along its flight";
     const double sx = star.x, sy = star.y;
     int steps = 0;
     while (!star.landed() && steps < 60) {

@@ -136,7 +136,10 @@ void Falling::create(Game& g) {
       break;
   }
   y = top - r.above;
-  if (r.fall == Fall::slant) motion_set(plat::point_direction(x, y, _x_end, _y_end), r.speed.lo / 30);
+  if (r.fall == Fall::slant) {
+    motion_set(plat::point_direction(x, y, _x_end, _y_end), r.speed.lo / 30);
+    image_angle = direction;  // the star is drawn turned along its flight
+  }
   if (r.fall == Fall::tumble)
     motion_set(270 + rnd.random_range(-kItemDriftDeg, kItemDriftDeg), rnd.random_range(r.speed.lo, r.speed.hi) / 30);
 }

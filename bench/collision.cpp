@@ -176,7 +176,8 @@ double run_case(plat::MaskKind own_mask, long long& allocations_warm) {
       scene.hitboxes.push_back(&e);
   }
   for (int k = 0; k < 40; ++k) {
-    auto& w = rt.create<Wall>(r.random_range(-300, 300), r.random_range(-200, 200));
+    const double y = r.random_range(-200, 200);  // y before x: the walls every run has measured
+    auto& w = rt.create<Wall>(r.random_range(-300, 300), y);
     w.sprite_index = wall;
   }
   for (int k = 0; k < 400; ++k) {

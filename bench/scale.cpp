@@ -58,7 +58,11 @@ struct Crowd {
     // The first crowd fills the view at once.
     const plat::View v = g.rt.canvas->view;
     plat::Random& r = g.rt.random;
-    for (int k = 0; k < n; ++k) place(static_cast<int>(r.irandom(44)), v.x + r.random(v.w), v.y + r.random(v.h));
+    for (int k = 0; k < n; ++k) {
+      const double y = v.y + r.random(v.h);  // y, x, then the kind: the crowd every run has measured
+      const double x = v.x + r.random(v.w);
+      place(static_cast<int>(r.irandom(44)), x, y);
+    }
     g.rt.set_draw_hook(kDarkStart, o_back_light::kDepth + 0.5, [this] { dark_started = bench::thread_ms(); });
     g.rt.set_draw_hook(kDarkStop, o_back_light::kDepth, [this] { dark_ms = bench::thread_ms() - dark_started; });
   }

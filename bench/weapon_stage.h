@@ -60,9 +60,14 @@ inline WorldPoint beyond_an_edge(Game& g) {
   const o_player* p = g.rt.first<o_player>();
   const double w = g.rt.room_width, h = g.rt.room_height;
   plat::Random& r = g.rt.random;
-  if (r.random(1 + h / w) > 1)
-    return {p->x + (r.irandom(1) ? 1 : -1) * (w / 2 + r.random_range(32, 48)), p->y + r.random_range(-h / 2, h / 2)};
-  return {p->x + r.random_range(-w / 2, w / 2), p->y + (r.irandom(1) ? 1 : -1) * (h / 2 + r.random_range(32, 48))};
+  // the side of the edge is drawn before the distance beyond it
+  if (r.random(1 + h / w) > 1) {
+    const double side = r.irandom(1) ? 1 : -1;
+    return {p->x + side * (w / 2 + r.random_range(32, 48)), p->y + r.random_range(-h / 2, h / 2)};
+  }
+  const double x = p->x + r.random_range(-w / 2, w / 2);
+  const double side = r.irandom(1) ? 1 : -1;
+  return {x, p->y + side * (h / 2 + r.random_range(32, 48))};
 }
 
 // An enemy of the table's kind row as the spawner makes it, standing exactly at (x, y).

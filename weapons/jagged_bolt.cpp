@@ -23,9 +23,11 @@ void draw_jagged_bolt(Game& g, double x1, double y1, double x2, double y2, const
     const double dir = plat::point_direction(x, y, x2, y2) + r.random_range(-kBend, kBend);
     const double len = r.random_range(kStepMin, kStepMax);
     const double nx = x + plat::lengthdir_x(len, dir), ny = y + plat::lengthdir_y(len, dir);
-    if (r.irandom(3) == 0)
-      scr_pt_burst(g, kParticlesAbove, nx + r.random_range(-kSparkSpread, kSparkSpread),
-                   ny + r.random_range(-kSparkSpread, kSparkSpread), bolt.particle, 1);
+    if (r.irandom(3) == 0) {
+      const double dy = r.random_range(-kSparkSpread, kSparkSpread);  // y before x: seeded runs replay so
+      const double dx = r.random_range(-kSparkSpread, kSparkSpread);
+      scr_pt_burst(g, kParticlesAbove, nx + dx, ny + dy, bolt.particle, 1);
+    }
     c.line(x, y, nx, ny, 1, bolt.colour);
     x = nx;
     y = ny;

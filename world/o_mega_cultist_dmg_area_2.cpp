@@ -52,8 +52,10 @@ void o_mega_cultist_dmg_area_2::step(Game& g) {
   plat::Random& rnd = g.rt.random;
   for (int k = 0; k < 5; ++k) {
     const double back = rnd.random_range(0, 1) * speed;
-    scr_pt_burst(g, kParticlesAbove, x - plat::lengthdir_x(back, direction) + rnd.random_range(-2, 2),
-                 y - plat::lengthdir_y(back, direction) + rnd.random_range(-2, 2), pt::pt_star_0, 1);
+    const double dy = rnd.random_range(-2, 2);  // y before x: seeded runs replay so
+    const double dx = rnd.random_range(-2, 2);
+    scr_pt_burst(g, kParticlesAbove, x - plat::lengthdir_x(back, direction) + dx,
+                 y - plat::lengthdir_y(back, direction) + dy, pt::pt_star_0, 1);
   }
 
   // 5. A flight that outlasts its life ends in the air.

@@ -177,7 +177,8 @@ struct Scene {
     const auto k = static_cast<std::size_t>(r.irandom(static_cast<int>(looks.size())));
     i.sprite_index = k == looks.size() ? plat::no_sprite : looks[k];
     i.image_index = static_cast<double>(r.irandom(3));
-    i.image_xscale = (r.irandom(1) ? 1 : -1) * r.random_range(0.5, 2);
+    const double mirror = r.irandom(1) ? 1 : -1;  // drawn before the size, as the scenes were made
+    i.image_xscale = mirror * r.random_range(0.5, 2);
     i.image_yscale = r.irandom(3) == 0 ? -1 : r.random_range(0.5, 2);
     const int turn = static_cast<int>(r.irandom(3));
     i.image_angle = turn == 0 ? 0 : turn == 1 ? 90.0 * static_cast<double>(r.irandom(3)) : r.random(360);
@@ -370,7 +371,8 @@ TEST_F(Collision, PushOutStopsWhereTestingEveryStepInTurnStops) {
   };
   plat::Random& r = rt.random;
   for (int k = 0; k < 160; ++k) {
-    auto& w = rt.create<Wall>(r.random_range(-120, 120), r.random_range(-80, 80));
+    const double y = r.random_range(-80, 80);  // y before x, as the scenes were made
+    auto& w = rt.create<Wall>(r.random_range(-120, 120), y);
     w.sprite_index = looks[k % 3];
     if (k % 3 == 2) w.image_angle = r.random(180);
     w.image_xscale = k % 5 == 0 ? -1.5 : 1;

@@ -140,8 +140,12 @@ void Falling::create(Game& g) {
     motion_set(plat::point_direction(x, y, _x_end, _y_end), r.speed.lo / 30);
     image_angle = direction;  // the star is drawn turned along its flight
   }
-  if (r.fall == Fall::tumble)
-    motion_set(270 + rnd.random_range(-kItemDriftDeg, kItemDriftDeg), rnd.random_range(r.speed.lo, r.speed.hi) / 30);
+  if (r.fall == Fall::tumble) {
+    // its speed is drawn before its drift: seeded runs replay in this order
+    const double fall_speed = rnd.random_range(r.speed.lo, r.speed.hi) / 30;
+    const double drift = rnd.random_range(-kItemDriftDeg, kItemDriftDeg);
+    motion_set(270 + drift, fall_speed);
+  }
 }
 
 void Falling::step(Game& g) {

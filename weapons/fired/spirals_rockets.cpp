@@ -240,8 +240,11 @@ void Rocket::step(Game& g) {
   if (_dmg == 0) return;  // spent
   const double s = image_xscale;
   plat::Random& rnd = g.rt.random;
-  for (int k = particle_count(r.sparks.n * s); k > 0; --k)
-    scr_pt_burst(g, kParticlesAbove, x + rnd.random_range(-2, 2), y + rnd.random_range(-2, 2), r.sparks.type, 1);
+  for (int k = particle_count(r.sparks.n * s); k > 0; --k) {
+    const double dy = rnd.random_range(-2, 2);  // y before x: seeded runs replay so
+    const double dx = rnd.random_range(-2, 2);
+    scr_pt_burst(g, kParticlesAbove, x + dx, y + dy, r.sparks.type, 1);
+  }
   if (!exploded()) return;
   const double radius = _radius * s;
   manual_hit_circle(g, *this, radius);

@@ -148,7 +148,8 @@ void Beam::step_whip(Game& g) {
     _scale -= 180;
     image_angle = _direction;
     _scale_delta = draw_in(g, kLashFactor) * ratio;
-    _scale_delta_y = side(g) * draw_in(g, r.thickness);
+    const double sign = side(g);  // the side before the thickness: seeded runs replay so
+    _scale_delta_y = sign * draw_in(g, r.thickness);
     _angle_delta = draw_in(g, kLashFactor) * ratio;
     image_index = static_cast<double>(g.rt.random.irandom(99));
   }
@@ -188,9 +189,11 @@ void Beam::step_ray(Game& g) {
   const std::size_t before = _list_enemy_done.size();
   manual_hit_sprite(g, *this);
   for (std::size_t k = before; k < _list_enemy_done.size(); ++k)
-    if (const plat::Instance* e = g.rt.find(_list_enemy_done[k]))
-      spark(g, kParticlesAbove, e->x + g.rt.random.random_range(-kSparkX, kSparkX),
-            e->y + g.rt.random.random_range(-kSparkY, kSparkY), pt::pt_fire_1);
+    if (const plat::Instance* e = g.rt.find(_list_enemy_done[k])) {
+      const double dy = g.rt.random.random_range(-kSparkY, kSparkY);  // y before x: seeded runs replay so
+      const double dx = g.rt.random.random_range(-kSparkX, kSparkX);
+      spark(g, kParticlesAbove, e->x + dx, e->y + dy, pt::pt_fire_1);
+    }
 }
 
 void Beam::draw(Game& g) {

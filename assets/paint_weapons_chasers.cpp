@@ -129,6 +129,7 @@ constexpr const char* kDog[] = {
     "..wWWWWWWWWW......",
 };
 constexpr Ramp kDogCoat[3] = {wood, bone, cloak};
+constexpr int kDogSpots[3][2] = {{5, 5}, {8, 4}, {12, 2}};  // the spotted one's brown patches
 Image dog(int coat, int f) {
   Layer l(19, 14);
   const LegStyle far{2, Ink::mat(kDogCoat[coat], 1), Ink::mat(kDogCoat[coat], 1), 1, 1};
@@ -137,8 +138,7 @@ Image dog(int coat, int f) {
   l.stamp(1, 1 + bob, kDog);
   l.swap(wood, kDogCoat[coat]);
   if (coat == 1)  // the spotted one
-    for (const int* p : {(const int[]){5, 5}, (const int[]){8, 4}, (const int[]){12, 2}})
-      l.put(p[0], p[1] + bob, Ink::mat(wood));
+    for (const auto& [x, y] : kDogSpots) l.put(x, y + bob, Ink::mat(wood));
   return render(l);
 }
 

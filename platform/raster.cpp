@@ -303,7 +303,7 @@ inline Lanes16 tint_lanes(unsigned r, unsigned g, unsigned b, unsigned a) {
 // Texels times the tint (red, green, blue and opacity lanes of each), made ready.
 inline Lanes16 ready_lanes(Bytes16 texels, Lanes16 tint) {
   const Lanes16 x = mul255_lanes(__builtin_convertvector(texels, Lanes16), tint);
-  const Lanes16 a = __builtin_shuffle(x, Lanes16{3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15});
+  const Lanes16 a = __builtin_shufflevector(x, x, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
   return mul255_lanes(x, a) | ((255 - a) << 8);
 }
 
@@ -313,6 +313,24 @@ inline Lanes16 ready_lanes(Bytes16 texels, Lanes16 tint) {
 // as the writer's shortcuts do.
 inline Bytes16 lay_lanes(Bytes16 points, Lanes16 s) {
   return __builtin_convertvector(mul255_lanes(__builtin_convertvector(points, Lanes16), s >> 8) + (s & 0xFF), Bytes16);
+}
+
+// Four texels from p times the tint (r, g, b, a), made ready into out.
+inline void ready_four(const Rgba* p, Ready* out, unsigned r, unsigned g, unsigned b, unsigned a) {
+  Bytes16 px;
+  std::memcpy(&px, p, sizeof px);
+  const Lanes16 made = ready_lanes(px, tint_lanes(r, g, b, a));
+  std::memcpy(out, &made, sizeof made);
+}
+
+// Four points at d under the four ready colours at s.
+inline void lay_four(Rgba* d, const Ready* s) {
+  Bytes16 px;
+  Lanes16 src;
+  std::memcpy(&px, d, sizeof px);
+  std::memcpy(&src, s, sizeof src);
+  px = lay_lanes(px, src);
+  std::memcpy(static_cast<void*>(d), &px, sizeof px);
 }
 
 // One texel times the tint, made ready, and one point under a ready colour: the same lanes in
@@ -339,36 +357,27 @@ inline void lay(Rgba& d, Ready s) {
 // The two loops that every enlarged glow and sprite runs through, built for the wider vector
 // unit too where the processor has one (the same arithmetic, so the same pixels). Choosing the
 // copy at load time needs the loader's indirect functions, which Linux has and Windows lacks.
-#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__)
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__)
 #define GRIMVALE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define GRIMVALE_WIDE_VECTORS
 #endif
 
+// The wide copies hand their helpers only pointers and numbers: a vector of this size passed by
+// value between code built for the wider unit and code built without it changes the calling
+// convention, which clang refuses even where the call is inlined.
+
 // n texels times the tint (r, g, b, a), made ready.
 GRIMVALE_WIDE_VECTORS void ready_run(const Rgba* p, Ready* out, int n, unsigned r, unsigned g, unsigned b, unsigned a) {
-  const Lanes16 tint = tint_lanes(r, g, b, a);
   int k = 0;
-  for (; k + kPerVector <= n; k += kPerVector) {
-    Bytes16 px;
-    std::memcpy(&px, p + k, sizeof px);
-    const Lanes16 made = ready_lanes(px, tint);
-    std::memcpy(out + k, &made, sizeof made);
-  }
+  for (; k + kPerVector <= n; k += kPerVector) ready_four(p + k, out + k, r, g, b, a);
   for (; k < n; ++k) out[k] = ready_texel(p[k], r, g, b, a);
 }
 
 // n points under n ready colours.
 GRIMVALE_WIDE_VECTORS void lay_run(Rgba* d, const Ready* s, int n) {
   int k = 0;
-  for (; k + kPerVector <= n; k += kPerVector) {
-    Bytes16 px;
-    Lanes16 src;
-    std::memcpy(&px, d + k, sizeof px);
-    std::memcpy(&src, s + k, sizeof src);
-    px = lay_lanes(px, src);
-    std::memcpy(static_cast<void*>(d + k), &px, sizeof px);
-  }
+  for (; k + kPerVector <= n; k += kPerVector) lay_four(d + k, s + k);
   for (; k < n; ++k) lay(d[k], s[k]);
 }
 

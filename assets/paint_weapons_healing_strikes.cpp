@@ -89,7 +89,6 @@ Image dark_particles() {
 
 void paint_healing_strikes(SpriteSet& out) {
   // Frame 4 repeats the closed bite: the bite holds frame 3 as soon as its animation reaches 4.
-  out.put(spr::s_dmg_area_16_0, make_sprite(frames(20, 21, 5, fang_frame), Origin{10, 10}));
   // It stands on an enemy's feet, so its origin sits low: the jaws close on the body.
   out.put(spr::s_dmg_area_16_0, make_sprite(frames(20, 21, 5, fang_frame), Origin{10, 16}));
   // Frame 3 repeats the open hand for the same reason; the hand stands on its heap's base.

@@ -247,7 +247,6 @@ TEST(UnlockPass, TheBlackCatMeetingTheRatOpensTheFaithfulDog) {
   Game& g = b.g;
   auto& cat = g.rt.instance_create(200, 0, 0, obj::o_dmg_area_54);
   auto& rat = g.rt.instance_create(-200, 0, 0, obj::o_dmg_area_60);
-  if (!cat.live() || !rat.live()) GTEST_SKIP() << "the Black cat and the Rat do not stand in the world yet";
   b.frames(1);
   EXPECT_EQ(g.weapon_array_active[74].unlock_state, 0);  // both owned is not enough
   rat.x = cat.x;

@@ -153,7 +153,6 @@ TEST_F(EdgeFlyers, ChaosDrawsASlowOrAStopForSomeFlightsAndHandsItToWhatItHurts) 
 // While the world stands every flyer stands; the creatures keep running on the spot, the
 // timers wait, and what a flyer stands on is still hurt.
 TEST_F(EdgeFlyers, WhileTheWorldStandsTheyStandAnimateAndStillHurt) {
-  const double px = battle.hero().x, py = battle.hero().y;
   for (int row : kRows) {
     EdgeFlyer& f = fire(row);
     battle.frames(2);
@@ -173,7 +172,6 @@ TEST_F(EdgeFlyers, WhileTheWorldStandsTheyStandAnimateAndStillHurt) {
     battle.freeze(false);
     f.instance_destroy();
     g.rt.remove(e);
-    (void)px, (void)py;
   }
 }
 

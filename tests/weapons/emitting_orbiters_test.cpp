@@ -1,6 +1,7 @@
 // The emitting orbiters and their companions in a quiet battle: when each carrier sends out its
-// companion, the Heart's beat, the key thrown beyond its enemy, what the rings and the flash hit
-// and stop, a refused carrier sending nothing, and what a pause holds.
+// companion, its orbit and drift, the Heart's beat, the key thrown beyond its enemy, what the
+// rings and the flash hit and stop, a refused carrier sending nothing, what a pause holds, and the
+// demon bolt leaving at 90 px/s and flying at 160.
 #include "weapons/persistent/emitting_orbiters.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,11 @@ TEST_F(Emitters, EachCarrierSendsItsCompanionOnItsOwnTimer) {
     double period;        // s
     bool random_first;    // else after the whole period
     bool random_next;     // 0.9 to 1.1 x the period
+    double drift;         // px per second toward its new radius
   };
-  const Case cases[] = {{72, obj::o_dmg_area_72_1, 4, true, true},   {80, obj::o_dmg_area_80_1, 3, false, false},
-                        {81, obj::o_dmg_area_81_1, 1, true, true},   {99, obj::o_dmg_area_99_1, 3, true, true},
-                        {100, obj::o_dmg_area_100_1, 8, true, true}, {104, obj::o_dmg_area_104_1, 15, true, true}};
+  const Case cases[] = {{72, obj::o_dmg_area_72_1, 4, true, true, 3},   {80, obj::o_dmg_area_80_1, 3, false, false, 3},
+                        {81, obj::o_dmg_area_81_1, 1, true, true, 6},   {99, obj::o_dmg_area_99_1, 3, true, true, 3},
+                        {100, obj::o_dmg_area_100_1, 8, true, true, 3}, {104, obj::o_dmg_area_104_1, 15, true, true, 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     battle.row(c.row).count = 5;
@@ -59,9 +61,14 @@ TEST_F(Emitters, EachCarrierSendsItsCompanionOnItsOwnTimer) {
       EXPECT_EQ(first, p);
     }
     carrier._alarm[kCompanionTimer] = 1;
+    carrier._radius_new = carrier._radius + 10;
+    const double angle = carrier._image_angle, radius = carrier._radius;
     const int before = count(c.companion);
     battle.frames(1);
     EXPECT_EQ(count(c.companion), before + 1);
+    // its first step: 45 degrees per second at its pace, and its own drift
+    EXPECT_NEAR(carrier._image_angle - angle, 45.0 / 30 * carrier._angle_delta * carrier.image_xscale_delta, 1e-9);
+    EXPECT_NEAR(carrier._radius - radius, c.drift / 30, 1e-9);
     const double next = carrier._alarm[kCompanionTimer];
     EXPECT_GE(next, (c.random_next ? 0.9 : 1) * p - 1e-9);
     EXPECT_LE(next, (c.random_next ? 1.1 : 1) * p + 1e-9);
@@ -176,6 +183,7 @@ TEST_F(Emitters, InAPauseCarriersAndCompanionsStandWhileTheRadiusDriftsAndTheBea
   auto rings = battle.live<o_dmg_area_81_1>();
   ASSERT_EQ(bolts.size(), 1u);
   ASSERT_EQ(rings.size(), 1u);
+  EXPECT_DOUBLE_EQ(bolts[0]->speed, 90.0 / 30) << "a demon bolt leaves at 90 px/s";
   battle.freeze(true);
   const double angle = heart._image_angle, radius = heart._radius, beat = heart._xscale;
   const double bx = bolts[0]->x, by = bolts[0]->y, ring_r = rings[0]->_xscale;
@@ -189,6 +197,9 @@ TEST_F(Emitters, InAPauseCarriersAndCompanionsStandWhileTheRadiusDriftsAndTheBea
   EXPECT_EQ(rings[0]->_xscale, ring_r) << "the ring does not grow";
   EXPECT_EQ(scroll._alarm[kCompanionTimer], timer);
   EXPECT_EQ(count(obj::o_dmg_area_81_1), 1) << "nothing ends by time";
+  battle.freeze(false);
+  battle.frames(1);
+  EXPECT_DOUBLE_EQ(bolts[0]->speed, 160.0 / 30) << "and flies on at 160 px/s";
 }
 
 TEST_F(Emitters, TheScrollAndTheDemonBoltBrainBoltAndFlashAreLitAtTheirSizeAndTheOthersNot) {

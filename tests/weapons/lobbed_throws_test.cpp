@@ -1,5 +1,5 @@
-// The lobbed throws: the random arc, gravity and spin of each row, the flight that goes on
-// while the world stands, one hit per contact, and the Sack of gold hitting after the motion.
+// The lobbed throws: the random arc, gravity and spin of each row, the flight and the hits that
+// go on while the world stands, one hit per contact, and the Sack of gold hitting after the motion.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -118,14 +118,16 @@ TEST_F(LobbedThrows, ThrowsHitOncePerContactAndTheSackHitsAfterTheMotion) {
   o_enemy& e = battle.target(px, py + 40);
   const double hp = e._hp;
 
-  // Dropped straight onto the enemy: one hit for the whole contact. Lifted off it for a frame
-  // and dropped back: a second.
+  // Dropped straight onto the enemy: one hit for the whole contact, even while the world stands.
+  // Lifted off it for a frame and dropped back: a second.
   auto& ax = battle.fire<o_dmg_area_1>(1);
   ax.motion_set(0, 0);
   ax.x = e.x, ax.y = e.y;
+  battle.freeze(true);
   battle.frames(3);
   const double hit = ax._dmg;
   EXPECT_DOUBLE_EQ(e._hp, hp - hit);
+  battle.freeze(false);
   ax.y = e.y - 200;
   battle.frames(1);
   ax.y = e.y;

@@ -1,11 +1,13 @@
 // The drifting orbiters in a quiet battle: each set fills to its cap with alternating turns and
-// mirrors, upgrades reach live orbiters, the radius drifts on through a pause while the orbit
-// stands, the Morgenshtern's chain grows with its radius, and the Ice manuscript slows.
+// mirrors and orbits at its row's rate, the scythe pointing along its path, upgrades reach live
+// orbiters, the radius drifts 0.1 px a frame, on through a pause while the orbit stands, the
+// Morgenshtern's chain grows with its radius, and the Ice manuscript slows.
 #include "weapons/persistent/orbiters.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tests/weapons/battle.h"
 #include "weapons/weapon_rules.h"
@@ -32,10 +34,13 @@ struct Orbiters : ::testing::Test {
   }
 };
 
-// Per row: the cap at count 2, and the signs of (x scale, y scale) for the sign -1 and +1.
+// Per row: the cap at count 2, the signs of (x scale, y scale) for the sign -1 and +1, the base
+// orbit rate (degrees per second at a pace of 1), and whether the sprite points along its path.
 struct Mirror {
   int cap_at_2;
   int x_minus, y_minus, x_plus, y_plus;
+  double orbit;
+  bool along_path = false;
 };
 
 template <class T>
@@ -50,17 +55,36 @@ void expect_set(Orbiters& t, int row, Mirror m) {
   }
   // Clockwise orbiters turn the orbit angle down, counterclockwise ones up.
   for (T* o : set) EXPECT_EQ(o->orbit_angle() * o->image_xscale_delta >= 0, true) << "row " << row;
+  // One more step: the orbit turns at the row's rate and the radius drifts 0.1 px toward its goal.
+  std::vector<double> angle, radius;
+  for (T* o : set) {
+    o->_radius_new = o->_radius + 10;
+    angle.push_back(o->orbit_angle());
+    radius.push_back(o->_radius);
+  }
+  t.battle.frames(1);
+  for (std::size_t k = 0; k < set.size(); ++k) {
+    const T& o = *set[k];
+    const double turn = m.orbit / 30 * o._angle_delta * o.image_xscale_delta;
+    if (std::abs(angle[k] + turn) < 360) {  // not at the end of its orbit
+      EXPECT_NEAR(o.orbit_angle() - angle[k], turn, 1e-9) << "row " << row;
+    }
+    EXPECT_NEAR(o._radius - radius[k], 0.1, 1e-9) << "row " << row;
+    if (m.along_path) {
+      EXPECT_NEAR(o.image_angle, angle[k] + 90 * o.image_xscale_delta, 1e-9) << "row " << row;
+    }
+  }
   t.battle.row(row).run_state = kWeaponAvailable;
 }
 
-TEST_F(Orbiters, EachSetFillsToItsCapWithAlternatingTurnsAndMirrors) {
-  expect_set<o_dmg_area_4>(*this, 4, {2, 1, 1, 1, -1});
-  expect_set<o_dmg_area_9>(*this, 9, {2, -1, -1, 1, -1});
-  expect_set<o_dmg_area_12>(*this, 12, {2, -1, -1, 1, -1});
-  expect_set<o_dmg_area_13>(*this, 13, {2, -1, -1, 1, -1});
-  expect_set<o_dmg_area_47>(*this, 47, {2, -1, -1, 1, -1});
-  expect_set<o_dmg_area_52>(*this, 52, {2, -1, -1, 1, 1});   // the odd brooms turned half a turn
-  expect_set<o_dmg_area_108>(*this, 108, {4, 1, 1, 1, -1});  // twice the weapon count
+TEST_F(Orbiters, EachSetFillsToItsCapWithAlternatingTurnsMirrorsAndRates) {
+  expect_set<o_dmg_area_4>(*this, 4, {2, 1, 1, 1, -1, 180, true});  // the scythe points along its path
+  expect_set<o_dmg_area_9>(*this, 9, {2, -1, -1, 1, -1, 180});
+  expect_set<o_dmg_area_12>(*this, 12, {2, -1, -1, 1, -1, 180});
+  expect_set<o_dmg_area_13>(*this, 13, {2, -1, -1, 1, -1, 180});
+  expect_set<o_dmg_area_47>(*this, 47, {2, -1, -1, 1, -1, 90});
+  expect_set<o_dmg_area_52>(*this, 52, {2, -1, -1, 1, 1, 180});   // the odd brooms turned half a turn
+  expect_set<o_dmg_area_108>(*this, 108, {4, 1, 1, 1, -1, 140});  // twice the weapon count
 }
 
 TEST_F(Orbiters, TwoInOneFrameShareTheLastPlaceAndAGiftOfCountsRaisesTheCapAtOnce) {

@@ -1,7 +1,8 @@
-// The Voodoo Doll in a quiet battle: one doll whatever the count, its heads evenly spaced on a
-// turning ring at distances that never change, the shared generator untouched by their
-// placement, the heads' first bolts and their straight flight, each bolt hitting an enemy once,
-// and what a pause holds.
+// The Voodoo Doll in a quiet battle: one doll whatever the count, spinning, with a hit list of
+// 1 s and then 1 s / R, its heads evenly spaced on a turning ring at distances that never change,
+// the shared generator untouched by their placement, the heads' first bolts and their straight
+// flight, bolts ending past the view or after 2 s, each bolt hitting an enemy once, and what a
+// pause holds.
 #include "weapons/persistent/voodoo_doll.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +50,20 @@ TEST_F(Doll, OneDollCarriesAHeadPerCountEvenlySpacedOnItsRingFromTheRingAngle) {
   struct Case {
     int count;
     double size;
+    double ratio;  // the cooldown ratio
   };
-  for (const Case c : {Case{1, 1}, Case{4, 1.5}}) {
+  for (const Case c : {Case{1, 1, 1}, Case{4, 1.5, 2}}) {
     SCOPED_TRACE(c.count);
+    weapon_entry& w = battle.row(kRow);
+    w.period = w.period_base / c.ratio;
     auto& doll = still_doll(c.count, c.size);
     battle.fire<o_dmg_area_109>(kRow);  // a second doll is refused, whatever the count
     battle.frames(1);
     ASSERT_EQ(g.rt.count(obj::o_dmg_area_109), 1);
     ASSERT_EQ(g.rt.count(obj::o_dmg_area_109_1), c.count);
     EXPECT_NEAR(doll._rot, 2 * 40.0 / 30, 1e-9);
+    EXPECT_NEAR(doll.image_angle, 2 * 24.0 / 30, 1e-9) << "it spins 24 degrees a second";
+    EXPECT_EQ(doll._alarm[kHitListTimer], 30 - 2) << "its hit list lasts 1 s at first";
     const std::vector<o_dmg_area_109_1*> ring = heads(doll);
     for (int i = 0; i < c.count; ++i) {
       const o_dmg_area_109_1& h = *ring[static_cast<std::size_t>(i)];
@@ -66,6 +72,8 @@ TEST_F(Doll, OneDollCarriesAHeadPerCountEvenlySpacedOnItsRingFromTheRingAngle) {
       EXPECT_LE(distance(doll, h), 7 * c.size) << i;
       EXPECT_EQ(h.depth, doll.depth - 1);
     }
+    battle.frames(28);
+    EXPECT_EQ(doll._alarm[kHitListTimer], 30 / c.ratio) << "then 1 s / R";
     battle.clear(obj::o_dmg_area_109);
     battle.frames(1);
     EXPECT_EQ(g.rt.count(obj::o_dmg_area_109_1), 0) << "the heads go with their doll";
@@ -157,6 +165,26 @@ TEST_F(Doll, ABoltFliesOnAlongTheFacingItWasShotWithWhileItsHeadTurnsAway) {
   EXPECT_EQ(bolt->direction, 0);
   EXPECT_NEAR(bolt->y, y, 1e-9);
   EXPECT_NEAR(head.image_angle, plat::point_direction(head.x, head.y, e.x, e.y), 1e-9) << "snapped onto its aim";
+}
+
+TEST_F(Doll, ABoltEndsPastTheViewOrAfterItsTwoSeconds) {
+  struct Case {
+    bool walk_along;  // the character walks with the bolt, so the view keeps it in sight
+    int frames;       // frames it lives
+  };
+  const plat::View& v = g.rt.canvas->view;
+  const double to_edge = v.x + v.w + 64 - battle.hero().x;  // px from the character to where bolts end
+  for (const Case c : {Case{false, static_cast<int>(std::ceil(to_edge / (260.0 / 30)))}, Case{true, 60}}) {
+    auto& bolt = g.rt.create<o_dmg_area_109_2>(battle.hero().x, battle.hero().y, 0);  // heading east
+    const plat::InstanceId id = bolt.id;
+    int alive = 0;
+    while (g.rt.exists(id) && alive < 200) {
+      if (c.walk_along) battle.hero().x += 260.0 / 30;
+      battle.frames(1);
+      ++alive;
+    }
+    EXPECT_NEAR(alive, c.frames, 1) << (c.walk_along ? "walked along" : "left behind");
+  }
 }
 
 TEST_F(Doll, TwoBoltsCrossingOneEnemyHitItOnceEach) {

@@ -14,6 +14,7 @@
 struct GameConfig {
   std::uint64_t seed = 1;  // the launch seed: every random draw of the game follows from it
   std::string save_dir;    // the folder of the six progress files
+  std::string save_dir_why_none;  // why there is no save folder, or why it could not be made
   bool headless = false;   // no window: as fast as possible, nothing drawn unless asked
   int width = 1280, height = 720;
 };
@@ -28,6 +29,7 @@ class Game : public Globals {
   GameConfig config;
   DmgScratch dmg_scratch;
   bool save_problem_told = false;  // stderr has heard why progress can't be saved (once a launch)
+  bool last_save_failed = false;   // the last save asked for was not written
   WeaponWorld weapon_world;        // which types are weapons, block shots, shine
 
   // key=value pairs of the state the headless driver prints.

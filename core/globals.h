@@ -60,11 +60,12 @@ struct CoreGlobals {
   double _first_start = 1;  // the first-start language choice is due
   double ads_loaded = 0;    // ads are enabled
   int _os = kOsKind;
-  // Why progress can't be kept ("" while it can): the save folder can't be read or written, or
-  // the last save failed. The main menu shows it.
+  // Why progress isn't being kept ("" while it is), naming where it failed: the save folder
+  // can't be read or written, the last save failed, or another copy of the game holds the
+  // folder. The main menu shows it after its headline row (progress unsaved or unread).
   std::string _save_problem;
-  // Saving is off for this launch: a save file is there but could not be read, or the folder
-  // can't be used, so nothing is written over what may still be the player's progress.
+  int _save_problem_row = 0;
+  double _save_folder_taken = 0;  // another copy holds the folder: the menu says so in the language
   double _save_blocked = 0;
 
   // Lifetime counters and permanent upgrades ("_save.txt").

@@ -117,13 +117,23 @@ bool load_file(const std::string& text, SaveFile& file) {
   return clean;
 }
 
-// Says once on stderr why progress can't be kept; the main menu shows it while it lasts.
-void save_problem(Game& g, const std::string& reason) {
+// What keeps progress from being kept, told once on stderr and shown on the main menu while it
+// lasts. Nothing overrides progress that could not be read: that is the trouble to fix first.
+void save_problem(Game& g, int headline_row, const std::string& reason) {
+  if (g._save_problem_row == text_row::progress_unread && headline_row != text_row::progress_unread) return;
   g._save_problem = reason;
+  g._save_problem_row = headline_row;
   if (g.save_problem_told) return;
   g.save_problem_told = true;
-  const std::string& dir = g.rt.save.dir();
-  std::fprintf(stderr, "grimvale: progress can't be saved in '%s': %s\n", dir.c_str(), reason.c_str());
+  const char* what = headline_row == text_row::progress_unread ? "read" : "saved";
+  std::fprintf(stderr, "grimvale: progress can't be %s: %s\n", what, reason.c_str());
+}
+
+// Only files that can be read are read; anything unreadable stops every save of the launch, so
+// nothing is ever written over progress that is still there.
+void unreadable(Game& g, const std::string& reason) {
+  save_problem(g, text_row::progress_unread, reason);
+  g._save_blocked = 1;
 }
 
 }  // namespace
@@ -131,6 +141,7 @@ void save_problem(Game& g, const std::string& reason) {
 std::vector<std::string> save_file_names() { return {std::begin(kFileNames), std::end(kFileNames)}; }
 
 void scr_save(Game& g) {
+  g.last_save_failed = true;
   if (g._save_blocked) return;  // never over files that could not be read, nor into a bad folder
   std::vector<plat::SavedFile> set;
   for (const SaveFile& file : save_files(g)) {
@@ -138,21 +149,40 @@ void scr_save(Game& g) {
     for (const Line& line : file.lines) text += number_line(value_to_write(line, file.file_unit), file.form);
     set.push_back({file.name, std::move(text)});
   }
-  if (g.rt.save.write_set(set))
+  if (g.rt.save.write_set(set)) {
+    g.last_save_failed = false;
     g._save_problem.clear();  // a disk that was full has room again
-  else
-    save_problem(g, g.rt.save.error());
+    g._save_problem_row = 0;
+  } else {
+    save_problem(g, text_row::progress_unsaved, g.rt.save.error());
+  }
 }
 
 void scr_load(Game& g) {
   plat::SaveFolder& folder = g.rt.save;
-  if (const std::string problem = folder.problem(); !problem.empty()) {
-    save_problem(g, problem);
+  // The folder is this launch's alone: a second copy of the game reads the progress and never
+  // writes, finishes or removes anything there.
+  const bool ours = folder.hold();
+  if (!ours) {
+    save_problem(g, text_row::progress_unsaved, folder.error());
+    g._save_folder_taken = 1;
     g._save_blocked = 1;
+  }
+  switch (folder.check()) {
+    case plat::SaveFolder::Use::Usable: break;
+    case plat::SaveFolder::Use::Unreadable: return unreadable(g, folder.error());
+    case plat::SaveFolder::Use::Missing:
+      save_problem(g, text_row::progress_unsaved, folder.error());
+      g._save_blocked = 1;
+      return;
+    case plat::SaveFolder::Use::Unwritable:
+      save_problem(g, text_row::progress_unsaved, folder.error());
+      g._save_blocked = 1;
+      break;
   }
   // A save cut short by a crash is finished or undone. One that can't be finished is told, and
   // its new set is what loads; every save retries it before starting a set of its own.
-  if (!folder.recover_set(save_file_names())) save_problem(g, folder.error());
+  if (ours && !folder.recover_set(save_file_names())) save_problem(g, text_row::progress_unsaved, folder.error());
   for (SaveFile& file : save_files(g)) {
     const plat::SaveFolder::Presence presence = folder.presence(file.name);
     if (presence == plat::SaveFolder::Presence::Missing) continue;
@@ -160,11 +190,9 @@ void scr_load(Game& g) {
     std::optional<std::string> text;
     if (presence == plat::SaveFolder::Presence::Present) text = folder.read(file.name, kMaxFileBytes);
     if (!text) {
-      // There but unreadable: its progress is not lost, so nothing may be saved over it.
-      save_problem(g, folder.error());
-      g._save_blocked = 1;
+      unreadable(g, folder.error());
       continue;
     }
-    if (!load_file(*text, file)) folder.copy(file.name, std::string(file.name) + ".bad");
+    if (!load_file(*text, file) && ours) folder.copy(file.name, std::string(file.name) + ".bad");
   }
 }

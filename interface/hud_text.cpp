@@ -103,6 +103,9 @@ constexpr Words kPlainRows[kUiTextRows] = {
     /* 83 */ {"The Cultist defeated", "Культист побеждён", "Cultista derrotado"},
     /* 84 */ {"", "", ""},
     /* 85 */ {"Progress can't be saved: ", "Прогресс не сохраняется: ", "No se puede guardar el progreso: "},
+    /* 86 */ {"Progress can't be read: ", "Прогресс не читается: ", "No se puede leer el progreso: "},
+    /* 87 */ {"another copy of the game is using it", "его использует другая копия игры",
+              "otra copia del juego la está usando"},
 };
 
 // Row 58: under the run time of a game over that set the map's record.

@@ -1,5 +1,5 @@
 #pragma once
-// The interface's words: 86 rows, each in English, Russian and Spanish. A plain row holds one
+// The interface's words: 88 rows, each in English, Russian and Spanish. A plain row holds one
 // entry; rows 58, 68 and 84 hold lists (the record line, the tips, the how-to-play captions).
 // Built once by o_hud's creation into the global _text and never changed afterwards; every word
 // the interface shows is read from it by row number in the current language.
@@ -13,7 +13,7 @@ struct Globals;
 using UiTextRow = std::vector<LangText>;  // entry k, then the language index
 using UiTextTable = std::vector<UiTextRow>;
 
-inline constexpr int kUiTextRows = 86;
+inline constexpr int kUiTextRows = 88;
 
 // The rows other parts of the game name.
 namespace text_row {
@@ -43,7 +43,9 @@ inline constexpr int observer_defeated = 81;  // text_observer_defeated
 inline constexpr int worm_defeated = 82;      // text_worm_defeated
 inline constexpr int cultist_defeated = 83;   // text_cultist_defeated
 inline constexpr int how_to_play = 84;        // a list of 8
-inline constexpr int save_problem = 85;       // followed by the reason the system gives
+inline constexpr int progress_unsaved = 85;  // followed by the reason, naming the folder or file
+inline constexpr int progress_unread = 86;   // likewise
+inline constexpr int folder_taken = 87;      // the reason when another copy holds the folder
 }  // namespace text_row
 
 UiTextTable hud_text_build();

@@ -10,7 +10,15 @@
 #include "interface/o_hud.h"
 #include "interface/widgets.h"
 
+std::string save_problem_line(const Game& g) {
+  if (g._save_problem.empty()) return "";
+  const std::string reason =
+      g._save_folder_taken ? g.rt.save.dir() + ": " + ui_text(g, text_row::folder_taken) : g._save_problem;
+  return ui_text(g, g._save_problem_row) + reason;
+}
+
 namespace {
+
 
 // The title fades in from nothing at every entry, then swings between 0.61 and 1, 0.34 a second.
 void title(Game& g, o_hud& hud) {
@@ -79,6 +87,6 @@ void screen_main_menu(Game& g, o_hud& hud) {
     gui_text_fit(g, hud, cx, 0.8 * s.h, ui_text(g, text_row::click_again_exit), hud._f_1, 0.96 * s.w,
                  plat::HAlign::Center, plat::VAlign::Middle, gui_colour::red);
   if (!g._save_problem.empty())
-    gui_text_fit(g, hud, cx, 0.88 * s.h, ui_text(g, text_row::save_problem) + g._save_problem, hud._f_0,
+    gui_text_fit(g, hud, cx, 0.88 * s.h, save_problem_line(g), hud._f_0,
                  0.96 * s.w, plat::HAlign::Center, plat::VAlign::Middle, gui_colour::red);
 }

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +23,8 @@ namespace {
 
 // Laid down once every temporary of a set is on disk; while it stands, the set is committed.
 constexpr const char* kCommitMark = "_commit";
+// Held locked by the one process that uses the folder.
+constexpr const char* kLockFile = "_lock";
 
 std::string system_error(int e) { return std::strerror(e); }
 
@@ -36,26 +40,58 @@ bool SaveFolder::fail(std::string why) {
   return false;
 }
 
-std::string SaveFolder::problem() const {
-  if (dir_.empty()) return "there is no save folder";
+bool SaveFolder::no_folder() { return fail(missing_why_.empty() ? "there is no save folder" : missing_why_); }
+
+OwnedFd& OwnedFd::operator=(OwnedFd&& o) noexcept {
+  if (this != &o) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(o.fd_, -1);
+  }
+  return *this;
+}
+
+OwnedFd::~OwnedFd() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+SaveFolder::Use SaveFolder::check() {
+  if (dir_.empty()) return no_folder(), Use::Missing;
+  auto trouble = [&](Use use, int e) { return fail(dir_ + ": " + system_error(e)), use; };
+  if (!missing_why_.empty()) return fail(dir_ + ": " + missing_why_), Use::Missing;
   struct stat st;
-  if (::stat(dir_.c_str(), &st) != 0) return system_error(errno);
-  if (!S_ISDIR(st.st_mode)) return system_error(ENOTDIR);
-  if (read_errno_for_test) return system_error(read_errno_for_test);
-  if (write_errno_for_test) return system_error(write_errno_for_test);
-  if (::access(dir_.c_str(), R_OK | W_OK | X_OK) != 0) return system_error(errno);
-  return "";
+  if (::stat(dir_.c_str(), &st) != 0) {
+    const int e = errno;  // not there: nothing to read; there but out of reach: it may hold progress
+    return trouble(e == ENOENT || e == ENOTDIR ? Use::Missing : Use::Unreadable, e);
+  }
+  if (!S_ISDIR(st.st_mode)) return trouble(Use::Missing, ENOTDIR);
+  if (read_errno_for_test) return trouble(Use::Unreadable, read_errno_for_test);
+  if (::access(dir_.c_str(), R_OK | X_OK) != 0) return trouble(Use::Unreadable, errno);
+  if (write_errno_for_test) return trouble(Use::Unwritable, write_errno_for_test);
+  if (::access(dir_.c_str(), W_OK) != 0) return trouble(Use::Unwritable, errno);
+  return Use::Usable;
+}
+
+bool SaveFolder::hold() {
+  if (lock_.open() || dir_.empty()) return true;
+  const int fd = ::open(path(kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    ::close(fd);
+    return fail(dir_ + ": another copy of the game is using it");
+  }
+  lock_ = OwnedFd(fd);
+  return true;
 }
 
 SaveFolder::Presence SaveFolder::presence(std::string_view name) {
-  if (dir_.empty()) return fail("there is no save folder"), Presence::Missing;
+  if (dir_.empty()) return no_folder(), Presence::Missing;
   struct stat st;
   if (::stat(live_path(name).c_str(), &st) != 0) {
     if (errno == ENOENT) return Presence::Missing;
-    return fail(std::string(name) + ": " + system_error(errno)), Presence::Unreadable;
+    return fail(path(name) + ": " + system_error(errno)), Presence::Unreadable;
   }
-  if (S_ISDIR(st.st_mode)) return fail(std::string(name) + ": " + system_error(EISDIR)), Presence::Unreadable;
-  if (read_errno_for_test) return fail(std::string(name) + ": " + system_error(read_errno_for_test)), Presence::Unreadable;
+  if (S_ISDIR(st.st_mode)) return fail(path(name) + ": " + system_error(EISDIR)), Presence::Unreadable;
+  if (read_errno_for_test) return fail(path(name) + ": " + system_error(read_errno_for_test)), Presence::Unreadable;
   return Presence::Present;
 }
 
@@ -65,10 +101,10 @@ bool SaveFolder::exists(std::string_view name) const {
 }
 
 std::optional<std::string> SaveFolder::read(std::string_view name, std::size_t max_bytes) {
-  if (dir_.empty()) return fail("there is no save folder"), std::nullopt;
-  if (read_errno_for_test) return fail(std::string(name) + ": " + system_error(read_errno_for_test)), std::nullopt;
+  if (dir_.empty()) return no_folder(), std::nullopt;
+  if (read_errno_for_test) return fail(path(name) + ": " + system_error(read_errno_for_test)), std::nullopt;
   const int fd = ::open(live_path(name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(std::string(name) + ": " + system_error(errno)), std::nullopt;
+  if (fd < 0) return fail(path(name) + ": " + system_error(errno)), std::nullopt;
   std::string out;
   char buf[16384];
   while (out.size() < max_bytes) {
@@ -77,7 +113,7 @@ std::optional<std::string> SaveFolder::read(std::string_view name, std::size_t m
     if (n < 0) {
       const int e = errno;
       ::close(fd);
-      return fail(std::string(name) + ": " + system_error(e)), std::nullopt;
+      return fail(path(name) + ": " + system_error(e)), std::nullopt;
     }
     if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
@@ -126,20 +162,20 @@ bool SaveFolder::write_file(const std::string& file, std::string_view content, b
 
 // Makes the folder's own entries (new names, renames) reach the disk.
 bool SaveFolder::sync_folder() {
-  if (sync_errno_for_test) return fail(system_error(sync_errno_for_test));
+  if (sync_errno_for_test) return fail(dir_ + ": " + system_error(sync_errno_for_test));
   const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return fail(system_error(errno));
+  if (fd < 0) return fail(dir_ + ": " + system_error(errno));
   const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a folder
   const int e = errno;
   ::close(fd);
-  return ok || fail(system_error(e));
+  return ok || fail(dir_ + ": " + system_error(e));
 }
 
 // Puts a set file's temporary in its place.
 bool SaveFolder::rename_into(const std::string& name) {
   if (!rename_fails_for_test.empty() && name == rename_fails_for_test)
-    return fail(name + ": " + system_error(EACCES));
-  if (::rename((path(name) + ".tmp").c_str(), path(name).c_str()) != 0) return fail(name + ": " + system_error(errno));
+    return fail(path(name) + ": " + system_error(EACCES));
+  if (::rename((path(name) + ".tmp").c_str(), path(name).c_str()) != 0) return fail(path(name) + ": " + system_error(errno));
   return true;
 }
 
@@ -149,12 +185,12 @@ std::string SaveFolder::live_path(std::string_view name) const {
 }
 
 bool SaveFolder::write_atomic(std::string_view name, std::string_view content) {
-  if (dir_.empty()) return fail("there is no save folder");
+  if (dir_.empty()) return no_folder();
   const std::string final_path = path(name);
   const std::string tmp_path = final_path + ".tmp";
   std::error_code ec;
   if (!write_file(tmp_path, content, true, false) || fail_next_rename_for_test) {
-    if (fail_next_rename_for_test) error_ = "stopped by a test";
+    error_ = fail_next_rename_for_test ? "stopped by a test" : final_path + ": " + error_;
     fail_next_rename_for_test = false;
     fs::remove(tmp_path, ec);
     return false;
@@ -162,13 +198,13 @@ bool SaveFolder::write_atomic(std::string_view name, std::string_view content) {
   if (::rename(tmp_path.c_str(), final_path.c_str()) != 0) {
     const int e = errno;
     fs::remove(tmp_path, ec);
-    return fail(std::string(name) + ": " + system_error(e));
+    return fail(path(name) + ": " + system_error(e));
   }
   return sync_folder();
 }
 
 bool SaveFolder::copy(std::string_view from, std::string_view to) {
-  if (dir_.empty()) return fail("there is no save folder");
+  if (dir_.empty()) return no_folder();
   const std::string tmp_path = path(to) + ".tmp";
   std::error_code ec;
   if (!fs::copy_file(live_path(from), tmp_path, fs::copy_options::overwrite_existing, ec)) {
@@ -207,7 +243,7 @@ bool SaveFolder::recover_set(const std::vector<std::string>& names) {
 }
 
 bool SaveFolder::write_set(const std::vector<SavedFile>& files) {
-  if (dir_.empty()) return fail("there is no save folder");
+  if (dir_.empty()) return no_folder();
   std::vector<std::string> names;
   for (const SavedFile& f : files) names.push_back(f.name);
   // An earlier set cut short is finished or undone before this one starts; one that can't be
@@ -221,7 +257,7 @@ bool SaveFolder::write_set(const std::vector<SavedFile>& files) {
   for (const SavedFile& f : files) {
     if (crash_now()) return write_file(path(f.name) + ".tmp", f.content, false, true);
     if (!write_file(path(f.name) + ".tmp", f.content, true, false)) {
-      error_ = f.name + ": " + error_;
+      error_ = path(f.name) + ": " + error_;
       return undo();
     }
   }
@@ -234,7 +270,9 @@ bool SaveFolder::write_set(const std::vector<SavedFile>& files) {
   // The commit: from here on the new set is the saved one.
   if (crash_now()) return false;
   const std::string mark = path(kCommitMark);
-  if (!write_file(mark, "", false, false) || !sync_folder()) {
+  const bool marked = write_file(mark, "", false, false);
+  if (!marked) error_ = mark + ": " + error_;
+  if (!marked || !sync_folder()) {
     ::unlink(mark.c_str());
     return undo();
   }

@@ -11,9 +11,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plat {
+
+// An open file descriptor, closed with its owner (and any lock on it released).
+class OwnedFd {
+ public:
+  OwnedFd() = default;
+  explicit OwnedFd(int fd) : fd_(fd) {}
+  OwnedFd(OwnedFd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+  OwnedFd& operator=(OwnedFd&& o) noexcept;
+  ~OwnedFd();
+  bool open() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
 
 struct SavedFile {
   std::string name;
@@ -23,16 +38,26 @@ struct SavedFile {
 class SaveFolder {
  public:
   // A folder of "" is no folder at all: nothing is read and every write fails (the files never
-  // land in the working directory).
+  // land in the working directory). missing_why says why there is none, or why the folder
+  // could not be made, in the system's words.
   SaveFolder() = default;
-  explicit SaveFolder(std::string dir) : dir_(std::move(dir)) {}
+  explicit SaveFolder(std::string dir, std::string missing_why = "")
+      : dir_(std::move(dir)), missing_why_(std::move(missing_why)) {}
 
   const std::string& dir() const { return dir_; }
   std::string path(std::string_view name) const;
 
-  // Why the folder cannot be used (the system's words), or "" when it can be read, searched and
-  // written.
-  std::string problem() const;
+  // Whether the folder can be used; when not, why in error(), naming what failed: Missing when
+  // there is no such folder (nothing to read, nowhere to write), Unreadable when what it may hold
+  // can't be read, Unwritable when it can be read and not written.
+  enum class Use { Usable, Missing, Unreadable, Unwritable };
+  Use check();
+
+  // Takes the folder for this process, for as long as this object lives, so that a second copy
+  // of the game never writes over the first one's progress; again and again once it holds it.
+  // False only while another process holds it. A folder that can't be locked (none, not
+  // writable, no locks on its file system) is not held by anyone either: true.
+  bool hold();
 
   enum class Presence { Missing, Present, Unreadable };
   // Whether the file is there; Unreadable when it is there (or may be) and cannot be read,
@@ -75,6 +100,7 @@ class SaveFolder {
 
  private:
   bool fail(std::string why);
+  bool no_folder();
   bool crash_now();
   bool sync_folder();
   bool write_file(const std::string& path, std::string_view content, bool flush, bool half);
@@ -83,7 +109,9 @@ class SaveFolder {
   std::string live_path(std::string_view name) const;
 
   std::string dir_;
+  std::string missing_why_;
   std::string error_;
+  OwnedFd lock_;
   std::vector<std::string> unfinished_;  // set files whose committed temporaries wait
 };
 

@@ -150,9 +150,13 @@ bool draws_nowhere(const char* driver) {
 
 }  // namespace
 
-std::string user_data_folder() {
+std::string user_data_folder(std::string& why_none) {
   char* p = SDL_GetPrefPath("", "grimvale");
-  if (!p) return "";
+  if (!p) {
+    why_none = SDL_GetError();  // names the folder it could not make
+    if (why_none.empty()) why_none = "there is no save folder";
+    return "";
+  }
   std::string s(p);
   SDL_free(p);
   return s;

@@ -14,7 +14,8 @@ struct WindowConfig {
 // Starts the game's first room and runs frames until the game ends. Returns the exit status.
 int run_window(Runtime& rt, const WindowConfig& config);
 
-// The per-user folder for saved progress (created when missing); "" when there is none.
-std::string user_data_folder();
+// The per-user folder for saved progress (created when missing); "" when there is none, with
+// the system's reason in why_none.
+std::string user_data_folder(std::string& why_none);
 
 }  // namespace plat

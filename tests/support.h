@@ -44,9 +44,9 @@ struct RunResult {
 
 // Runs the headless driver with the given arguments (after `env`, assignments such as
 // "TMPDIR=/x") and returns its exit status and stdout.
-inline RunResult run_headless(const std::string& args, const std::string& env = "") {
+inline RunResult run_headless(const std::string& args, const std::string& env = "", bool with_stderr = false) {
   RunResult r;
-  std::string cmd = env + " " + std::string(GRIMVALE_HEADLESS_BIN) + " " + args + " 2>/dev/null";
+  std::string cmd = env + " " + std::string(GRIMVALE_HEADLESS_BIN) + " " + args + (with_stderr ? " 2>&1" : " 2>/dev/null");
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[4096];

@@ -8,10 +8,12 @@
 // moves (the same seed and script always give the same hash); --keep-alive tops the character's
 // hp up before every frame, so random play stays in its battle as long as the script lets it.
 //
-// Exit status: 0 when every frame ran and every screenshot was written; 1 when a screenshot
-// could not be written or its frame was never reached; 2 for a bad argument or script; 128 plus
-// the signal's number after SIGTERM, SIGINT or SIGHUP, which save and end the game as the
-// window's close does. Without --save-dir the run keeps its saves in a fresh temporary folder,
+// Exit status: 0 when every frame ran, every screenshot was written and every save asked for
+// was written; 1 when a screenshot could not be written or its frame was never reached; 2 for a
+// bad argument or script; 3 when the last save asked for could not be written (the folder can't
+// be used, another copy of the game holds it, the disk is full: stderr says why); 128 plus the
+// signal's number after SIGTERM, SIGINT or SIGHUP, which save and end the game as the window's
+// close does. Without --save-dir the run keeps its saves in a fresh temporary folder,
 // removed at the end.
 #include <charconv>
 #include <cstdio>
@@ -50,6 +52,9 @@ std::optional<T> whole(const std::string& s, T lo, T hi) {
   if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
   return v;
 }
+
+// A window no smaller than a stamp and no larger than a display can be.
+constexpr int kMinSide = 16, kMaxSide = 8192;
 
 // A script of a few hundred million frames of input fits in this; anything longer is not one.
 constexpr std::size_t kMaxScriptBytes = 64u << 20;
@@ -133,9 +138,11 @@ int main(int argc, char** argv) {
       config.save_dir = *v;
     } else if (a == "--size") {
       auto x = v->find('x');
-      auto w = x == std::string::npos ? std::nullopt : whole(v->substr(0, x), 16, 16384);
-      auto h = x == std::string::npos ? std::nullopt : whole(v->substr(x + 1), 16, 16384);
-      if (!w || !h) return usage_error("--size must be WxH, for example 1280x720");
+      auto w = x == std::string::npos ? std::nullopt : whole(v->substr(0, x), kMinSide, kMaxSide);
+      auto h = x == std::string::npos ? std::nullopt : whole(v->substr(x + 1), kMinSide, kMaxSide);
+      if (!w || !h)
+        return usage_error("--size must be WxH, each side from " + std::to_string(kMinSide) + " to " +
+                           std::to_string(kMaxSide) + ", for example 1280x720");
       config.width = static_cast<int>(*w);
       config.height = static_cast<int>(*h);
     } else if (a == "--date") {
@@ -170,7 +177,8 @@ int main(int argc, char** argv) {
     config.save_dir = scratch->path.string();
   } else {
     std::error_code ec;
-    std::filesystem::create_directories(config.save_dir, ec);  // the game tells when it can't
+    std::filesystem::create_directories(config.save_dir, ec);
+    if (ec) config.save_dir_why_none = ec.message();  // the game tells it
   }
 
   plat::catch_quit_signals();
@@ -216,5 +224,6 @@ int main(int argc, char** argv) {
                  it->second.c_str(), it->first, last);
     shots_ok = false;
   }
-  return shots_ok ? 0 : 1;
+  if (!shots_ok) return 1;
+  return game.last_save_failed ? 3 : 0;
 }

@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "core/all_objects.h"
+#include "interface/screen_menu.h"
 #include "tests/core/launch.h"
 #include "tests/core/saved_line.h"
 
@@ -39,6 +42,15 @@ std::string line(const std::string& text, int n) {  // 1-based
   for (int k = 0; k < n && std::getline(in, l); ++k) {
   }
   return l;
+}
+
+// What a save or its recovery left half done: anything but the six files, their damaged copies
+// and the folder's lock.
+std::vector<fs::path> leftovers(const test::ScratchDir& dir) {
+  std::vector<fs::path> out;
+  for (const auto& entry : fs::directory_iterator(dir.str()))
+    if (entry.path().extension() != ".txt" && entry.path().filename() != "_lock") out.push_back(entry.path());
+  return out;
 }
 
 // Progress away from every default, in every file.
@@ -295,8 +307,7 @@ TEST(SaveFiles, ASaveThatFailsLeavesTheWholeOldSetAndSaysSo) {
     EXPECT_NE(g._save_problem.find(c.reason), std::string::npos) << g._save_problem;
     EXPECT_EQ(line(file_text(dir / "_save.txt"), 1), "5");
     EXPECT_EQ(line(file_text(dir / "_options.txt"), 1), "1");  // the set goes as one or not at all
-    for (const auto& entry : fs::directory_iterator(dir.str()))
-      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    EXPECT_TRUE(leftovers(dir).empty());
     g.rt.save.write_errno_for_test = 0;
     scr_save(g);
     EXPECT_TRUE(g._save_problem.empty());
@@ -338,8 +349,7 @@ TEST(SaveFiles, APurchaseSurvivesAKillAtEveryStepOfItsSave) {
     const bool new_set = g._gold == 0 && g.map_array[1].unlock_state == 1 && g._hp_up == 1.01 && g.option_sound == 0;
     EXPECT_TRUE(old_set || new_set) << "gold " << g._gold << ", map 1 " << g.map_array[1].unlock_state;
     EXPECT_TRUE(g._save_problem.empty()) << g._save_problem;
-    for (const auto& entry : fs::directory_iterator(dir.str()))
-      EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();  // nothing half-done is left
+    EXPECT_TRUE(leftovers(dir).empty());
   }
 }
 
@@ -373,33 +383,45 @@ TEST(SaveFiles, NoValueIsWrittenInfiniteNegativeOrPastItsRange) {
     EXPECT_FALSE(fs::exists(dir / (std::string(file) + ".bad"))) << file;
 }
 
-// A save folder that can't be used says so, writes nothing anywhere else, and never writes
-// over progress it could not read.
-TEST(SaveFiles, AFolderThatCannotBeUsedSaysSoAndKeepsWhatItHolds) {
+// A save folder that can't be used says so, true to the cause and naming where it lies, writes
+// nothing anywhere else, and never writes over progress it could not read.
+TEST(SaveFiles, AFolderThatCannotBeUsedSaysWhyAndKeepsWhatItHolds) {
   struct Case {
     const char* name;
     std::function<std::string(const test::ScratchDir&)> folder;  // made ready, answers the folder
+    std::string why_none;                                         // why the folder could not be made
     std::function<void(Game&)> before_start;
     bool keeps_gold;  // the 77 gold already saved there still loads
+    int row;          // can't be saved, or can't be read
+    std::function<std::string(const std::string& folder)> reason;
   };
   auto saved = [](const test::ScratchDir& d) {
     write_file(d / "_save.txt", "77\n");
     return d.str();
   };
+  auto absent = [](const test::ScratchDir& d) { return (d / "absent").string(); };
+  auto at = [](int e) { return [e](const std::string& f) { return f + ": " + std::strerror(e); }; };
+  const int unsaved = text_row::progress_unsaved, unread = text_row::progress_unread;
   const Case cases[] = {
-      {"missing", [](const test::ScratchDir& d) { return (d / "absent").string(); }, nullptr, false},
+      {"missing", absent, "", nullptr, false, unsaved, at(ENOENT)},
+      {"could not be made", absent, std::strerror(EACCES), nullptr, false, unsaved, at(EACCES)},
       {"a file", [](const test::ScratchDir& d) {
          write_file(d / "plain", "x");
          return (d / "plain").string();
-       }, nullptr, false},
-      {"no folder at all", [](const test::ScratchDir&) { return std::string(); }, nullptr, false},
-      {"read-only", saved, [](Game& g) { g.rt.save.write_errno_for_test = EROFS; }, true},
-      {"unreadable", saved, [](Game& g) { g.rt.save.read_errno_for_test = EACCES; }, false},
+       }, "", nullptr, false, unsaved, at(ENOTDIR)},
+      {"no folder at all", [](const test::ScratchDir&) { return std::string(); }, "", nullptr, false, unsaved,
+       [](const std::string&) { return std::string("there is no save folder"); }},
+      {"no folder, and the system says why", [](const test::ScratchDir&) { return std::string(); },
+       "Couldn't create directory '/x/grimvale/': 'Permission denied'", nullptr, false, unsaved,
+       [](const std::string&) { return std::string("Couldn't create directory '/x/grimvale/': 'Permission denied'"); }},
+      {"read-only", saved, "", [](Game& g) { g.rt.save.write_errno_for_test = EROFS; }, true, unsaved, at(EROFS)},
+      {"unreadable", saved, "", [](Game& g) { g.rt.save.read_errno_for_test = EACCES; }, false, unread, at(EACCES)},
       {"a save file that is a folder", [](const test::ScratchDir& d) {
          fs::create_directories(d / "_options.txt");
          write_file(d / "_save.txt", "77\n");
          return d.str();
-       }, nullptr, true},
+       }, "", nullptr, true, unread,
+       [](const std::string& f) { return (fs::path(f) / "_options.txt").string() + ": " + std::strerror(EISDIR); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -408,16 +430,17 @@ TEST(SaveFiles, AFolderThatCannotBeUsedSaysSoAndKeepsWhatItHolds) {
     const fs::path was = fs::current_path();
     fs::current_path(cwd.str());
     {
-      Game game(GameConfig{.seed = 1, .save_dir = folder, .headless = true});
+      Game game(GameConfig{.seed = 1, .save_dir = folder, .save_dir_why_none = c.why_none, .headless = true});
       if (c.before_start) c.before_start(game);
       game.rt.drawing_enabled = false;
       game.rt.start();
       EXPECT_EQ(game._gold, c.keeps_gold ? 77 : 0);
-      EXPECT_FALSE(game._save_problem.empty());
+      EXPECT_EQ(game._save_problem, c.reason(folder));
+      EXPECT_EQ(game._save_problem_row, c.row);
       game._gold = 5;
       for (int k = 0; k < 95; ++k) game.rt.run_frame();  // past the splash, whose exit saves
       EXPECT_EQ(game.rt.room(), room::r_menu);
-      EXPECT_FALSE(game._save_problem.empty());
+      EXPECT_EQ(game._save_problem, c.reason(folder));
     }
     fs::current_path(was);
     EXPECT_TRUE(fs::is_empty(cwd.str())) << "the working directory got files";
@@ -426,6 +449,26 @@ TEST(SaveFiles, AFolderThatCannotBeUsedSaysSoAndKeepsWhatItHolds) {
     }
     EXPECT_FALSE(fs::exists(dir / "_maps.txt"));
   }
+}
+
+// The menu's line says in the player's language whether progress can't be saved or can't be
+// read, then where and why.
+TEST(SaveFiles, TheMenuLineTellsUnsavedFromUnreadInEachLanguage) {
+  test::ScratchDir dir;
+  test::Launch launch(dir.str());
+  launch.enter(room::r_menu);
+  Game& g = launch.g();
+  EXPECT_EQ(save_problem_line(g), "");
+  g._save_problem = "/x/_save.txt: Permission denied";
+  g._save_problem_row = text_row::progress_unread;
+  g.option_language = 1;
+  EXPECT_EQ(save_problem_line(g), "Прогресс не читается: /x/_save.txt: Permission denied");
+  g._save_problem_row = text_row::progress_unsaved;
+  g.option_language = 2;
+  EXPECT_EQ(save_problem_line(g), "No se puede guardar el progreso: /x/_save.txt: Permission denied");
+  g._save_folder_taken = 1;
+  g.option_language = 0;
+  EXPECT_EQ(save_problem_line(g), "Progress can't be saved: " + dir.str() + ": another copy of the game is using it");
 }
 
 }  // namespace
@@ -473,9 +516,63 @@ TEST(SaveFiles, AnUnfinishedSetThatCannotBeFinishedIsKeptAndFinishedLater) {
       EXPECT_EQ(next.g()._gold, 5);
       EXPECT_EQ(next.g().map_array[1].unlock_state, 1);
       EXPECT_TRUE(next.g()._save_problem.empty()) << next.g()._save_problem;
-      for (const auto& entry : fs::directory_iterator(dir.str()))
-        EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();
+      EXPECT_TRUE(leftovers(dir).empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every file of the folder with its content.
+std::map<std::string, std::string> folder_snapshot(const test::ScratchDir& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& entry : fs::directory_iterator(dir.str()))
+    out[entry.path().filename().string()] = file_text(entry.path());
+  return out;
+}
+
+// A second copy of the game started on the folder of a running one (a double click on the
+// launcher) reads the progress, says why it does not save, and never touches the folder, not
+// even while the first copy is in the middle of a set; whichever ends first, the first copy's
+// purchase is what the next launch finds.
+TEST(SaveFiles, ASecondCopyOnTheFolderPlaysWithoutSavingAndLeavesTheFirstOnesProgressWhole) {
+  for (const bool second_ends_first : {true, false}) {
+    SCOPED_TRACE(second_ends_first ? "the second copy ends first" : "the first copy ends first");
+    test::ScratchDir dir;
+    auto first = std::make_unique<test::Launch>(dir.str());
+    Game& a = first->g();
+    a._gold = 1005;
+    scr_save(a);
+    a._gold -= 1000;  // map 1 bought; its save is still between its renames
+    a.map_array[1].unlock_state = 1;
+    a.rt.save.crash_after_steps_for_test = 8;
+    scr_save(a);
+    const auto before = folder_snapshot(dir);
+    ASSERT_TRUE(before.count("_commit"));
+
+    auto second = std::make_unique<test::Launch>(dir.str());
+    Game& b = second->g();
+    EXPECT_EQ(b._save_folder_taken, 1);
+    EXPECT_EQ(b._save_problem, dir.str() + ": another copy of the game is using it");
+    EXPECT_EQ(b._first_start, 0);  // the progress is read
+    second->enter(room::r_collection);  // room exits: saves asked
+    second->enter(room::r_menu);
+    scr_save(b);
+    EXPECT_EQ(folder_snapshot(dir), before);
+
+    first->enter(room::r_game_choose);  // the first copy's saves go on
+    EXPECT_TRUE(a._save_problem.empty()) << a._save_problem;
+    if (second_ends_first) second.reset();
+    first.reset();
+    second.reset();
+
+    test::Launch next(dir.str());
+    EXPECT_EQ(next.g()._save_folder_taken, 0);  // the folder is free again
+    EXPECT_EQ(next.g()._gold, 5);
+    EXPECT_EQ(next.g().map_array[1].unlock_state, 1);
+    EXPECT_TRUE(leftovers(dir).empty());
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "platform/script.h"
+#include "tests/core/launch.h"
 #include "tests/support.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(Headless, DriverPrintsStateAndRejectsBadArguments) {
 
   std::ofstream(dir / "bad.txt") << "5 keydown W\n6 jump\n";
   std::ofstream(dir / "far.txt") << "18446744073709551616 keydown W\n";  // 2^64
-  const std::string bad[] = {"", "--frames", "--frames ten", "--frames 5 --size 12", "--frames 5 --date 2026-13-01T00:00",
+  const std::string bad[] = {"", "--frames", "--frames ten", "--frames 5 --size 12", "--frames 5 --size 8193x720", "--frames 5 --size 720x16384", "--frames 5 --date 2026-13-01T00:00",
                              "--frames 5 --shot nope.png", "--frames 5 --bogus", "--frames 5 --script " + (dir / "bad.txt").string(),
                              "--frames 5 --script " + (dir / "absent.txt").string(),
                              "--frames 5 --script " + (dir / "far.txt").string(), "--frames 5 --script /dev/zero",
@@ -104,6 +105,35 @@ TEST(Headless, QuitSignalsSaveBeforeTheExit) {
     EXPECT_EQ(WEXITSTATUS(st), 128 + sig);
     EXPECT_TRUE(std::filesystem::exists(saves / "_save.txt"));
   }
+}
+
+// A run whose progress could not be saved ends with a status of its own, and stderr says why:
+// scripts and the soak notice it. A second copy on a running game's folder touches nothing there.
+TEST(Headless, ARunThatCouldNotSaveSaysSoInItsStatus) {
+  test::ScratchDir dir;
+  std::ofstream(dir / "plain") << "x";
+  const std::filesystem::path held = dir / "held";
+  std::filesystem::create_directories(held);
+  test::Launch first(held.string());
+  struct Case {
+    const char* name;
+    std::string folder;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"a folder of its own", (dir / "own").string(), 0, ""},
+      {"a folder that can't be made", (dir / "plain" / "sub").string(), 3,
+       (dir / "plain" / "sub").string() + ": Not a directory"},
+      {"the folder of a running copy", held.string(), 3, held.string() + ": another copy of the game is using it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = test::run_headless("--frames 100 --save-dir " + c.folder, "", true);  // the splash's exit saves
+    EXPECT_EQ(r.status, c.status);
+    if (!c.says.empty()) EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(held), {}), 1);  // only the first copy's lock
 }
 
 }  // namespace

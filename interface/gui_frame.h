@@ -1,6 +1,6 @@
 #pragma once
-// The interface's frame: the GUI size and orientation, the text scale, the fade of the windows,
-// the touch tests every screen shares, and the game-speed gate that ends the frame.
+// The interface's frame: the GUI size and orientation, the text scale, the fade of the windows
+// and the touch tests every screen shares.
 //
 // GUI coordinates are window pixels, origin at the top left. Sizes are fractions of the GUI
 // height in landscape and of the GUI width in portrait (GuiSize::u); positions are fractions of
@@ -42,9 +42,3 @@ bool src_check_mouse_gui(const Game& g, GuiTouch mode, const GuiBox& box);
 bool gui_primary_released(const Game& g, const GuiBox& box);
 // A new press of pointer 0, 1 or 2 anywhere: what closes a popup.
 bool gui_any_press(const Game& g);
-
-// ---- the gate -----------------------------------------------------------------------------------
-// Whether an open window, the pause or the game over holds the world still.
-bool gui_world_held(const Game& g, const o_hud& hud);
-// Last act of the frame: the world's next frame runs at 0 while anything holds it, else at 1.
-void game_speed_gate(Game& g, const o_hud& hud);

@@ -6,9 +6,11 @@
 
 #include "assets/names.h"
 #include "core/game.h"
+#include "interface/game_speed_gate.h"
 #include "interface/gui_colours.h"
 #include "interface/lvlup_offers.h"
 #include "interface/o_hud.h"
+#include "interface/time_text.h"
 #include "interface/widgets.h"
 #include "interface/window_astrolog.h"
 #include "interface/window_gameover.h"
@@ -271,13 +273,6 @@ void captions(Game& g, o_hud& hud) {
 }
 
 }  // namespace
-
-std::string run_time_text(long long s) {
-  return std::to_string(s / 86400) + ":" + std::to_string((s / 3600) % 24) + ":" + std::to_string((s / 60) % 60) +
-         ":" + std::to_string(s % 60);
-}
-
-std::string countdown_text(long long s) { return std::to_string((s / 60) % 60) + ":" + std::to_string(s % 60); }
 
 MarkerSpot hud_marker_spot(double x, double y, double x0, double y0, double view_x, double view_y, double rw,
                            double rh, double gui_w, double gui_h, double m) {

@@ -3,17 +3,10 @@
 // the next boss, off-screen markers, the hp bars, the touch joystick, the Esc key, the windows in
 // their order, the astrologer tallies, the owned weapons, the pause button, the reroll of level 0
 // and the how-to-play captions.
-#include <string>
-
 class Game;
 class o_hud;
 
 void hud_run(Game& g, o_hud& hud);
-
-// Whole seconds as days:hours:minutes:seconds, plain numbers ("0:1:2:5").
-std::string run_time_text(long long seconds);
-// Minutes and seconds of a countdown ("15:0").
-std::string countdown_text(long long seconds);
 
 // Where an off-screen marker sits for an instance at (x, y), seen from the player at (x0, y0):
 // where the line from the screen's centre toward it meets the border, inset by half a marker,

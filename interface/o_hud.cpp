@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/rooms.h"
+#include "interface/game_speed_gate.h"
 #include "interface/gui_sections.h"
 #include "interface/hud_run.h"
 #include "interface/screen_collection.h"

@@ -7,6 +7,7 @@
 
 #include "interface/gui_frame.h"
 #include "interface/hud_run.h"
+#include "interface/time_text.h"
 #include "interface/window_popup.h"
 #include "tests/interface/battle.h"
 

@@ -1,12 +1,10 @@
 #include "world/enemy_ai.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/scr_alarm.h"
-#include "core/scr_view.h"
 #include "platform/collision.h"
 #include "platform/math.h"
 #include "world/o_dmg_area_enemy.h"
@@ -59,16 +57,6 @@ void regular_pass(Game& g, o_enemy& e, o_player* player) {
 }
 
 }  // namespace
-
-bool enemy_strayed(Game& g, double x, double y, double& walk_in) {
-  if (scr_in_view_64(g, x, y)) {
-    walk_in = 0;
-    return false;
-  }
-  if (num_le(walk_in, 0)) return true;
-  walk_in = std::max(0.0, walk_in - g.game_speed);
-  return false;
-}
 
 void enemy_hit_flash_look(o_enemy& e) {
   if (!e.flashing()) {

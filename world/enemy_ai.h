@@ -14,16 +14,6 @@ inline constexpr plat::Colour kTintHit = 12632256;     // light grey: the hit fl
 inline constexpr plat::Colour kTintStopped = 8421504;  // grey
 inline constexpr plat::Colour kTintSlowed = 8421376;   // teal
 
-// Time a newcomer has to come within the view widened by 64 px, in frames of world time. A crowd
-// made at one point beyond the view pushes its members apart, some of them past that margin; they
-// are not taken for strays until they have walked in once or this time has run out.
-inline constexpr double kWalkInFrames = 300;
-
-// Whether an enemy or a ghost at (x, y) has strayed from the view for good: it lies outside the
-// view widened by 64 px, and it has been inside once or its walk_in time (frames) has run out.
-// Counts walk_in down while it stays outside and clears it once it is inside.
-bool enemy_strayed(Game& g, double x, double y, double& walk_in);
-
 // Squash and tint of the hit flash: 0.7 high just after a hit, back to 1 over 0.3 s.
 void enemy_hit_flash_look(o_enemy& e);
 

@@ -1,17 +1,18 @@
 #include "world/o_enemy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/names.h"
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/scr_monolog.h"
+#include "core/scr_view.h"
 #include "interface/window_popup.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/collision.h"
 #include "platform/math.h"
-#include "world/enemy_ai.h"
 #include "world/o_body.h"
 #include "world/o_bonus.h"
 #include "world/o_gold.h"
@@ -75,6 +76,16 @@ void o_enemy::end_step(Game& g) {
   g.rt.collision->moved(*this);
   // 4. Dead, or strayed too far from the view (hitboxes never stray: their owners keep them).
   if (num_le(_hp, 0) || (!truth(_is_dmg_area) && enemy_strayed(g, x, y, _walk_in))) instance_destroy();
+}
+
+bool enemy_strayed(Game& g, double x, double y, double& walk_in) {
+  if (scr_in_view_64(g, x, y)) {
+    walk_in = 0;
+    return false;
+  }
+  if (num_le(walk_in, 0)) return true;
+  walk_in = std::max(0.0, walk_in - g.game_speed);
+  return false;
 }
 
 void o_enemy::destroy(Game& g) {

@@ -18,6 +18,16 @@ enum EnemyTimer : int {
   kShot = 3,      // a shooter waits for its next shot
 };
 
+// Time a newcomer has to come within the view widened by 64 px, in frames of world time. A crowd
+// made at one point beyond the view pushes its members apart, some of them past that margin; they
+// are not taken for strays until they have walked in once or this time has run out.
+inline constexpr double kWalkInFrames = 300;
+
+// Whether an enemy or a ghost at (x, y) has strayed from the view for good: it lies outside the
+// view widened by 64 px, and it has been inside once or its walk_in time (frames) has run out.
+// Counts walk_in down while it stays outside and clears it once it is inside.
+bool enemy_strayed(Game& g, double x, double y, double& walk_in);
+
 class o_enemy : public plat::Instance {
  public:
   static constexpr plat::TypeId kind = obj::o_enemy;

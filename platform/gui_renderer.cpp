@@ -50,6 +50,7 @@ void GuiRenderer::drop_textures() {
   world_ = {};
   if (white_) SDL_DestroyTexture(white_);
   white_ = nullptr;
+  world_waiting_ = false;
   batch_tex_ = nullptr;
   verts_.clear();
   indices_.clear();
@@ -93,6 +94,7 @@ bool GuiRenderer::begin(int w, int h) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  world_waiting_ = false;
   return true;
 }
 
@@ -107,9 +109,27 @@ void GuiRenderer::world(const Image& img, double dx, double dy, double dw, doubl
   }
   if (!world_.tex) return;
   SDL_UpdateTexture(world_.tex, nullptr, img.px.data(), img.w * 4);
+  world_dst_ = SDL_FRect{static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(dw), static_cast<float>(dh)};
+  world_waiting_ = true;
+  covered_to_ = 0;
+}
+
+void GuiRenderer::show_world() {
+  if (!world_waiting_) return;
+  world_waiting_ = false;
   SDL_SetTextureBlendMode(world_.tex, SDL_BLENDMODE_NONE);
-  const SDL_FRect dst{static_cast<float>(dx), static_cast<float>(dy), static_cast<float>(dw), static_cast<float>(dh)};
-  SDL_RenderCopyF(renderer_, world_.tex, nullptr, &dst);
+  SDL_RenderCopyF(renderer_, world_.tex, nullptr, &world_dst_);
+}
+
+// An opaque, unturned rectangle drawn while the world image waits: once such rectangles cover
+// the window from edge to edge, nothing of the world would show.
+void GuiRenderer::note_cover(const Vec2 c[4]) {
+  if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return;
+  const double x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+  const double y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
+  if (y0 > 0 || y1 < h_ || x0 > covered_to_) return;
+  covered_to_ = std::max(covered_to_, x1);
+  if (covered_to_ >= w_) world_waiting_ = false;
 }
 
 // ---- atlas ------------------------------------------------------------------------------------
@@ -179,6 +199,8 @@ const GuiRenderer::Entry* GuiRenderer::atlas_entry(SpriteId id) {
     }
     if (ok && page >= 0) {
       e.page = page;
+      for (const Image& f : s.frames)
+        e.opaque.push_back(std::all_of(f.px.begin(), f.px.end(), [](const Rgba& t) { return t.a == 255; }));
       Page& p = pages_[static_cast<std::size_t>(page)];
       for (std::size_t k = 0; k < s.frames.size(); ++k) {
         const Image& f = s.frames[k];
@@ -209,11 +231,12 @@ SDL_Texture* GuiRenderer::page_texture(Page& p) {
 
 // ---- batching ---------------------------------------------------------------------------------
 
-void GuiRenderer::use(SDL_Texture* tex, Blend b) {
-  if (tex == batch_tex_ && b == batch_blend_) return;
+void GuiRenderer::use(SDL_Texture* tex, Blend b, bool opaque) {
+  if (tex == batch_tex_ && b == batch_blend_ && opaque == batch_opaque_) return;
   flush();
   batch_tex_ = tex;
   batch_blend_ = b;
+  batch_opaque_ = opaque;
 }
 
 void GuiRenderer::flush() {
@@ -222,7 +245,9 @@ void GuiRenderer::flush() {
     indices_.clear();
     return;
   }
+  show_world();
   SDL_BlendMode mode = batch_blend_ == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (batch_opaque_) mode = SDL_BLENDMODE_NONE;  // the same pixels as blending at full opacity
   if (batch_blend_ == Blend::Subtract && SDL_SetTextureBlendMode(batch_tex_, subtract_) == 0) mode = subtract_;
   SDL_SetTextureBlendMode(batch_tex_, mode);
   SDL_RenderGeometry(renderer_, batch_tex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
@@ -248,7 +273,10 @@ void GuiRenderer::sprite(SpriteId id, int frame, const Vec2 corners[4], Colour c
   const SDL_Rect& r = e->frames[static_cast<std::size_t>(((frame % n) + n) % n)];
   SDL_Texture* tex = page_texture(pages_[static_cast<std::size_t>(e->page)]);
   if (!tex) return;
-  use(tex, b);
+  const bool opaque = b == Blend::Normal && vertex_colour(c, alpha).a == 255 &&
+                      e->opaque[static_cast<std::size_t>(((frame % n) + n) % n)];
+  use(tex, b, opaque);
+  if (opaque && world_waiting_) note_cover(corners);
   const float s = 1.0f / kPageSize;
   const float uv[4] = {r.x * s, r.y * s, (r.x + r.w) * s, (r.y + r.h) * s};
   quad(corners, uv, c, alpha);
@@ -337,12 +365,15 @@ void GuiRenderer::forget_surface(SurfaceId id) {
 
 void GuiRenderer::present() {
   flush();
-  if (renderer_) SDL_RenderPresent(renderer_);
+  if (!renderer_) return;
+  show_world();
+  SDL_RenderPresent(renderer_);
 }
 
 bool GuiRenderer::read(Image& out) {
   if (!renderer_ || w_ <= 0 || h_ <= 0) return false;
   flush();
+  show_world();
   out = Image(w_, h_);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.px.data(), w_ * 4) != 0) return false;
   for (Rgba& p : out.px) p.a = 255;

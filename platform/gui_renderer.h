@@ -57,6 +57,7 @@ class GuiRenderer {
     std::uint64_t version = 0;
     int page = -1;
     std::vector<SDL_Rect> frames;
+    std::vector<bool> opaque;  // by frame: every texel fully opaque
   };
   struct Uploaded {
     SDL_Texture* tex = nullptr;
@@ -69,7 +70,9 @@ class GuiRenderer {
   const Entry* atlas_entry(SpriteId id);
   bool pack(int w, int h, int& page, int& x, int& y);
   void clear_atlas();
-  void use(SDL_Texture* tex, Blend b);
+  void use(SDL_Texture* tex, Blend b, bool opaque = false);
+  void show_world();
+  void note_cover(const Vec2 corners[4]);
   void quad(const Vec2 corners[4], const float uv[4], Colour c, double alpha);
 
   const Sprites& sprites_;
@@ -85,11 +88,17 @@ class GuiRenderer {
   std::vector<std::uint64_t> glyph_versions_;
   std::unordered_map<SurfaceId, Uploaded> surfaces_;
   Uploaded world_;
+  // The world image waits to be drawn until something else is: when opaque rectangles cover the
+  // whole window first (the menus' backdrop), it is not drawn at all.
+  bool world_waiting_ = false;
+  SDL_FRect world_dst_{};
+  double covered_to_ = 0;  // the window is covered from its left edge to here, top to bottom
 
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
   SDL_Texture* batch_tex_ = nullptr;
   Blend batch_blend_ = Blend::Normal;
+  bool batch_opaque_ = false;  // opaque texels at full alpha: drawn over, not blended
   SDL_Texture* white_ = nullptr;  // 2 x 2 white: shapes drawn with it batch among themselves
   SDL_BlendMode subtract_ = SDL_BLENDMODE_INVALID;
 };

@@ -133,6 +133,65 @@ TEST_F(Canvas, ABigSpriteDrawnAgainShowsItsTintAndItsNewPixels) {
   }
 }
 
+// Opaque rectangles that cover the window in the GUI pass (the menus' backdrop) are drawn over
+// what lies under them rather than blended, and when they cover it from edge to edge the world
+// image under them is not drawn at all. Either way the window must show what blending them over
+// the world shows: each case is drawn once with an opaque sprite and once with its twin, whose
+// one clear texel lies outside the window and so takes the plain path.
+TEST_F(Canvas, OpaqueRectanglesOverTheWorldShowWhatBlendingThemShows) {
+  plat::Sprite solid;
+  plat::Image img(16, 9);
+  for (int k = 0; k < 16 * 9; ++k)
+    img.px[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(k * 37), static_cast<std::uint8_t>(k * 11 + 90),
+                                           static_cast<std::uint8_t>(255 - k), 255};
+  solid.frames.push_back(img);
+  plat::Sprite twin = solid;
+  twin.frames[0].px[0].a = 0;
+  const plat::SpriteId ids[2] = {rt.sprites.add(std::move(solid)), rt.sprites.add(std::move(twin))};
+  rt.canvas->view = {0, 0, 160, 90};
+  struct Case {
+    const char* name;
+    double second_x, height;  // of the second piece, and of both (the first starts at x = -124)
+    plat::Colour tint = plat::c_white;
+    double alpha = 1;
+    plat::Blend blend = plat::Blend::Normal;
+  };
+  // Pieces 384 x 216 from y = -24: their first texel row lies above the window.
+  const Case cases[] = {
+      {"two pieces edge to edge", 260, 216},
+      {"tinted grey", 260, 216, 0x8C8C8C},
+      {"a pixel's gap between them", 261, 216},
+      {"short of the bottom edge", 260, 200},
+      {"a little transparent", 260, 216, plat::c_white, 0.9},
+      {"added", 260, 216, plat::c_white, 1, plat::Blend::Add},
+  };
+  const Case* now = nullptr;
+  int which = 0;
+  auto& p = rt.create<test::Painter>(0, 0);
+  p.on_draw = [&](test::Painter&) {
+    rt.canvas->rectangle(0, 0, 160, 90, 0x2040E0);
+    rt.canvas->circle(80, 45, 30, 0x30C060);
+  };
+  p.on_gui = [&](test::Painter&) {
+    rt.canvas->set_blend(now->blend);
+    for (double x : {-124.0, now->second_x})
+      rt.canvas->sprite_stretched(ids[which], 0, x, -24, 384, now->height, now->tint, now->alpha);
+    rt.canvas->set_blend(plat::Blend::Normal);
+    rt.canvas->rectangle(100, 100, 140, 120, 0x808080, 0.5);  // and what the interface draws over them
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    now = &c;
+    plat::Image shots[2];
+    for (which = 0; which < 2; ++which) {
+      rt.run_frame();
+      shots[which] = rt.canvas->screenshot();
+    }
+    ASSERT_EQ(shots[0].w, 320);
+    EXPECT_TRUE(shots[0].px == shots[1].px);
+  }
+}
+
 // ---- text ---------------------------------------------------------------------------------------
 
 // The box of the pixels brighter than the background.

@@ -1042,7 +1042,7 @@ void paint_enemies(SpriteSet& out) {
   for (const Kind& k : kKinds) {
     std::vector<Image> walk = each_frame(4, k.paint);
     const Origin feet = Origin::feet(walk[0]);
-    out.put(k.sprite, make_sprite(std::move(walk), feet));
+    out.put(k.sprite, make_actor_sprite(std::move(walk), feet));
   }
 }
 

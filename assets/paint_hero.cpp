@@ -107,7 +107,7 @@ constexpr const char* kGraveCairn[] = {
 }  // namespace
 
 void paint_hero(SpriteSet& out) {
-  out.put(spr::s_hero_0, make_sprite(each_frame(4, hero_frame), Origin{8, 23}));
+  out.put(spr::s_hero_0, make_actor_sprite(each_frame(4, hero_frame), Origin{8, 23}));
 
   std::vector<Image> graves;
   for (Grid look : {Grid(kGraveCross), Grid(kGraveHeadstone), Grid(kGraveCairn)}) {
@@ -115,8 +115,8 @@ void paint_hero(SpriteSet& out) {
     grave.stamp(1, 1, look);
     graves.push_back(render(grave));
   }
-  // A wall: what blocks is what the player sees.
-  out.put(spr::s_wall_0_1, make_sprite(std::move(graves), Origin{8, 14}, plat::MaskKind::Precise, true));
+  // A wall of the Cursed forest, blocking with the foot of its stone.
+  out.put(spr::s_wall_0_1, make_wall_sprite(std::move(graves), Origin{8, 14}, Footprint{6, 5}));
 }
 
 }  // namespace art

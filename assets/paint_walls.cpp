@@ -1,6 +1,8 @@
 // The obstacles of the 14 maps: trees, rocks, ruins and furniture that block the hero, the
-// crowds and the chests. Each stands on its base (the origin at the bottom middle) and its mask
-// is exactly its pixels, so what blocks is what the player sees. Several looks hold more than one
+// crowds and the chests. Each stands on its base (the origin at the bottom middle) and blocks
+// with its footprint only, the smooth box of what stands on the ground (a trunk's foot, a rock,
+// a piece of furniture's legs), given with each look as {half width, depth}: the hero and the
+// crowds slide along it and pass behind a crown. Several looks hold more than one
 // frame (a wall shows a random one), so a forest is not one tree repeated. The grave of the
 // Cursed forest (s_wall_0_1) is the hero's too and is painted with the hero.
 #include <algorithm>
@@ -155,12 +157,10 @@ void crop(std::vector<Image>& frames) {
   }
 }
 
-void put_wall(SpriteSet& out, plat::SpriteId id, std::vector<Image> frames) {
+void put_wall(SpriteSet& out, plat::SpriteId id, Footprint foot, std::vector<Image> frames) {
   crop(frames);
-  const Image& f = frames.front();
-  const bool per_frame = frames.size() > 1;
-  out.put(id, make_sprite(std::move(frames), Origin{static_cast<double>(f.w / 2), static_cast<double>(f.h - 1)},
-                          plat::MaskKind::Precise, per_frame));
+  const Origin base = Origin::feet(frames.front());
+  out.put(id, make_wall_sprite(std::move(frames), base, foot));
 }
 
 template <class Paint>
@@ -478,12 +478,12 @@ plat::SpriteId first_wall_of(int map) {
 
 void paint_walls(SpriteSet& out) {
   // ---- 0 Cursed forest: a twisted dead tree, a rotten stump with toadstools (and the grave)
-  put_wall(out, spr::s_wall_0_0, looks(26, 36, 2, [](Layer& l, int f) {
+  put_wall(out, spr::s_wall_0_0, {4, 4}, looks(26, 36, 2, [](Layer& l, int f) {
              dead_tree(l, cloak, 7u + static_cast<std::uint32_t>(f));
              l.put(l.w() / 2 + 1, l.h() / 2 + 2, Ink::fixed(kEyeYellow));  // something watches from the hollow
              l.put(l.w() / 2 - 1, l.h() / 2 + 2, Ink::fixed(kEyeYellow));
            }));
-  put_wall(out, spr::s_wall_0_2, looks(24, 22, 2, [](Layer& l, int f) {
+  put_wall(out, spr::s_wall_0_2, {6, 5}, looks(24, 22, 2, [](Layer& l, int f) {
              // A rotten stump, roots clawing the ground, toadstools feeding on it.
              l.rect(5, 7, 14, 12, Ink::mat(wood));
              l.stroke(6, 17, 1, 20, 2, Ink::mat(wood));
@@ -508,31 +508,31 @@ void paint_walls(SpriteSet& out) {
            }));
 
   // ---- 1 Peaceful forest: an oak, a berry bush, a mossy boulder
-  put_wall(out, spr::s_wall_1_0, looks(28, 38, 2, [](Layer& l, int f) { leafy_tree(l, moss, wood, 21u + static_cast<std::uint32_t>(f)); }));
-  put_wall(out, spr::s_wall_1_1, looks(22, 16, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_1_0, {4, 4}, looks(28, 38, 2, [](Layer& l, int f) { leafy_tree(l, moss, wood, 21u + static_cast<std::uint32_t>(f)); }));
+  put_wall(out, spr::s_wall_1_1, {8, 5}, looks(22, 16, 1, [](Layer& l, int) {
              clump(l, 7, 9, 6, 6, Ink::mat(moss), 31u);
              clump(l, 14, 8, 7, 6.5, Ink::mat(moss), 32u);
              l.rect(3, 14, 16, 1, Ink::mat(moss, 1));
              texture(l, moss, 2, 33u);
              dot_over(l, moss, Ink::tone(blood, 1), 34u, 28);
            }));
-  put_wall(out, spr::s_wall_1_2, looks(22, 17, 1, [](Layer& l, int) { boulder(l, stone, 41u, true); }));
+  put_wall(out, spr::s_wall_1_2, {8, 5}, looks(22, 17, 1, [](Layer& l, int) { boulder(l, stone, 41u, true); }));
 
   // ---- 2 Lifeless valley: boulders, a dead tree, a rock spire, a beast's ribs, a horned skull
-  put_wall(out, spr::s_wall_2_0, looks(24, 18, 2, [](Layer& l, int f) { boulder(l, fur, 51u + static_cast<std::uint32_t>(f)); }));
-  put_wall(out, spr::s_wall_2_1, looks(24, 34, 1, [](Layer& l, int) { dead_tree(l, fur, 61u); }));
-  put_wall(out, spr::s_wall_2_2, looks(14, 34, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_2_0, {9, 5}, looks(24, 18, 2, [](Layer& l, int f) { boulder(l, fur, 51u + static_cast<std::uint32_t>(f)); }));
+  put_wall(out, spr::s_wall_2_1, {4, 4}, looks(24, 34, 1, [](Layer& l, int) { dead_tree(l, fur, 61u); }));
+  put_wall(out, spr::s_wall_2_2, {5, 5}, looks(14, 34, 1, [](Layer& l, int) {
              for (int y = 1; y < l.h() - 1; ++y) {
                const int half = 1 + (y * 6) / l.h() + static_cast<int>(hash(y / 3, 0, 71u) % 2);
                l.rect(7 - half, y, 2 * half, 1, Ink::mat(stone));
              }
              texture(l, stone, 2, 72u, 90, 250);
            }));
-  put_wall(out, spr::s_wall_2_3, looks(30, 16, 1, [](Layer& l, int) { l.stamp(1, 1, kRibcage); }, 1));
-  put_wall(out, spr::s_wall_2_4, looks(20, 15, 1, [](Layer& l, int) { l.stamp(1, 1, kHornedSkull); }, 1));
+  put_wall(out, spr::s_wall_2_3, {12, 5}, looks(30, 16, 1, [](Layer& l, int) { l.stamp(1, 1, kRibcage); }, 1));
+  put_wall(out, spr::s_wall_2_4, {7, 5}, looks(20, 15, 1, [](Layer& l, int) { l.stamp(1, 1, kHornedSkull); }, 1));
 
   // ---- 3 Santa's sanctuary: a decked fir, a snowman, a stack of presents, a snowy rock
-  put_wall(out, spr::s_wall_3_0, looks(24, 38, 2, [](Layer& l, int f) {
+  put_wall(out, spr::s_wall_3_0, {4, 4}, looks(24, 38, 2, [](Layer& l, int f) {
              pine(l, moss, wood, 81u + static_cast<std::uint32_t>(f), true);
              dot_over(l, moss, Ink::fixed(f ? kEyeYellow : kEyeRed), 83u + static_cast<std::uint32_t>(f), 30);
              dot_over(l, moss, Ink::fixed(kEyeCyan), 85u + static_cast<std::uint32_t>(f), 14);
@@ -541,8 +541,8 @@ void paint_walls(SpriteSet& out) {
              l.put(13, 1, Ink::fixed(kEyeYellow));
              l.put(12, 1, Ink::fixed(kWhite));
            }));
-  put_wall(out, spr::s_wall_3_1, looks(16, 20, 1, [](Layer& l, int) { l.stamp(1, 1, kSnowman); }));
-  put_wall(out, spr::s_wall_3_2, looks(22, 20, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_3_1, {5, 5}, looks(16, 20, 1, [](Layer& l, int) { l.stamp(1, 1, kSnowman); }));
+  put_wall(out, spr::s_wall_3_2, {9, 5}, looks(22, 20, 1, [](Layer& l, int) {
              l.rect(1, 9, 12, 10, Ink::mat(blood));
              l.rect(6, 9, 2, 10, Ink::mat(gold));
              l.rect(12, 6, 9, 13, Ink::mat(moss));
@@ -551,7 +551,7 @@ void paint_walls(SpriteSet& out) {
              l.rect(8, 2, 2, 7, Ink::mat(blood));
              l.stamp(6, 0, std::array<const char*, 2>{"r..r", ".rr."});
            }));
-  put_wall(out, spr::s_wall_3_3, looks(22, 18, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_3_3, {8, 5}, looks(22, 18, 1, [](Layer& l, int) {
              boulder(l, stone, 91u);
              for (int x = 0; x < l.w(); ++x)
                for (int y = 0; y < l.h(); ++y)
@@ -560,14 +560,14 @@ void paint_walls(SpriteSet& out) {
            }));
 
   // ---- 4 Pine swamp: two floor looks lying flat (a black pool, a fallen log) and the pine
-  put_wall(out, spr::s_wall_4_0, looks(30, 16, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_4_0, {10, 5}, looks(30, 16, 1, [](Layer& l, int) {
              clump(l, 15, 8, 14, 7, Ink::tone(night, 2), 101u, 40);
              clump(l, 13, 7.5, 10, 4.5, Ink::tone(night, 3), 102u, 30);
              l.ellipse(19.5, 6.5, 3, 1.5, Ink::tone(frost, 3));
              l.stamp(6, 6, std::array<const char*, 3>{".ggg.", "ggg.g", ".ggg."});
              l.stamp(22, 9, std::array<const char*, 2>{"gg.", "ggg"});
            }, 1));
-  put_wall(out, spr::s_wall_4_1, looks(32, 12, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_4_1, {13, 5}, looks(32, 12, 1, [](Layer& l, int) {
              l.stroke(3, 6, 28, 5, 8, Ink::mat(wood));
              l.ellipse(28.5, 5.5, 2.5, 4, Ink::mat(bone, 1));
              l.ellipse(28.5, 5.5, 1, 2, Ink::mat(wood, 1));
@@ -575,10 +575,10 @@ void paint_walls(SpriteSet& out) {
              for (int x = 3; x < 25; ++x)
                if (!l.filled(x, 0) && (hash(x, 0, 104u) % 3u) == 0u) l.put(x, 2, Ink::mat(moss));
            }));
-  put_wall(out, spr::s_wall_4_2, looks(22, 40, 3, [](Layer& l, int f) { pine(l, moss, wood, 105u + static_cast<std::uint32_t>(f), false); }));
+  put_wall(out, spr::s_wall_4_2, {4, 4}, looks(22, 40, 3, [](Layer& l, int f) { pine(l, moss, wood, 105u + static_cast<std::uint32_t>(f), false); }));
 
   // ---- 5 Great libruary: a bookcase (the common look), a desk with a candle, a globe, a pile of books
-  put_wall(out, spr::s_wall_5_0, looks(24, 34, 2, [](Layer& l, int f) {
+  put_wall(out, spr::s_wall_5_0, {10, 5}, looks(24, 34, 2, [](Layer& l, int f) {
              l.rect(1, 1, 22, 32, Ink::mat(wood));
              for (int shelf = 0; shelf < 4; ++shelf) {
                const int y = 3 + shelf * 7;
@@ -593,7 +593,7 @@ void paint_walls(SpriteSet& out) {
                }
              }
            }));
-  put_wall(out, spr::s_wall_5_1, looks(24, 20, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_5_1, {9, 5}, looks(24, 20, 1, [](Layer& l, int) {
              l.rect(1, 8, 22, 4, Ink::mat(wood));
              l.rect(2, 12, 3, 7, Ink::mat(wood, 1));
              l.rect(19, 12, 3, 7, Ink::mat(wood, 1));
@@ -604,7 +604,7 @@ void paint_walls(SpriteSet& out) {
              l.put(17, 3, Ink::fixed(kEyeYellow));
              l.put(18, 1, Ink::fixed(kEyeYellow));
            }));
-  put_wall(out, spr::s_wall_5_2, looks(18, 26, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_5_2, {5, 4}, looks(18, 26, 1, [](Layer& l, int) {
              l.ellipse(9, 9, 7, 7, Ink::mat(frost));
              clump(l, 7, 7, 3, 2.5, Ink::mat(moss), 121u, 30);
              clump(l, 12, 11, 2.5, 3, Ink::mat(moss), 122u, 30);
@@ -612,7 +612,7 @@ void paint_walls(SpriteSet& out) {
              l.rect(8, 17, 3, 5, Ink::mat(wood));
              l.rect(4, 22, 11, 3, Ink::mat(wood));
            }));
-  put_wall(out, spr::s_wall_5_3, looks(20, 18, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_5_3, {7, 5}, looks(20, 18, 1, [](Layer& l, int) {
              constexpr Ramp kCovers[] = {blood, moss, night, arcane, wood};
              for (int i = 0; i < 5; ++i) {
                const int w = 16 - (i % 2) * 3 - i, x = 2 + (i * 5) % 3;
@@ -623,7 +623,7 @@ void paint_walls(SpriteSet& out) {
            }));
 
   // ---- 6 Withered sea: a wreck's prow, an anchor, dead coral, a giant clam
-  put_wall(out, spr::s_wall_6_0, looks(32, 28, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_6_0, {12, 5}, looks(32, 28, 1, [](Layer& l, int) {
              // A wreck's bow run aground: a curved hull of planks, its keel in the sand, a broken mast.
              for (int y = 10; y < 26; ++y) {
                const int d = y - 10;
@@ -638,11 +638,11 @@ void paint_walls(SpriteSet& out) {
              l.rect(4, 26, 24, 1, Ink::mat(bone, 1));        // sand heaped at the keel
              dot_over(l, wood, Ink::mat(bone), 136u, 20);     // barnacles
            }));
-  put_wall(out, spr::s_wall_6_1, looks(16, 18, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_6_1, {5, 4}, looks(16, 18, 1, [](Layer& l, int) {
              l.stamp(1, 1, kAnchor);
              dot_over(l, steel, Ink::mat(ember, 1), 131u, 50);  // rust
            }));
-  put_wall(out, spr::s_wall_6_2, looks(20, 24, 2, [](Layer& l, int f) {
+  put_wall(out, spr::s_wall_6_2, {4, 4}, looks(20, 24, 2, [](Layer& l, int f) {
              const std::uint32_t s = 141u + static_cast<std::uint32_t>(f);
              const int cx = 10;
              l.stroke(cx, 22, cx, 8, 3, Ink::mat(bone));
@@ -657,7 +657,7 @@ void paint_walls(SpriteSet& out) {
              l.rect(5, 22, 11, 1, Ink::mat(bone, 1));
              dot_over(l, bone, Ink::mat(mauve), s + 5, 40);
            }));
-  put_wall(out, spr::s_wall_6_3, looks(20, 14, 1, [](Layer& l, int) { l.stamp(1, 1, kClam); }));
+  put_wall(out, spr::s_wall_6_3, {8, 5}, looks(20, 14, 1, [](Layer& l, int) { l.stamp(1, 1, kClam); }));
 
   // ---- 7 Olimpus: a marble column, a broken one, an amphora on its plinth
   auto column = [](Layer& l, int top) {
@@ -671,11 +671,11 @@ void paint_walls(SpriteSet& out) {
       l.put(w - 2, top + 2, Ink::mat(bone, 1));
     }
   };
-  put_wall(out, spr::s_wall_7_0, looks(14, 40, 1, [&](Layer& l, int) {
+  put_wall(out, spr::s_wall_7_0, {5, 5}, looks(14, 40, 1, [&](Layer& l, int) {
              column(l, 1);
              for (int x = 2; x < 12; x += 3) l.put(x, 2, Ink::mat(gold));
            }));
-  put_wall(out, spr::s_wall_7_1, looks(24, 26, 1, [&](Layer& l, int) {
+  put_wall(out, spr::s_wall_7_1, {10, 5}, looks(24, 26, 1, [&](Layer& l, int) {
              // A column broken at half its height, a drum of it lying at its foot.
              Layer c(14, 26);
              column(c, 1);
@@ -689,10 +689,10 @@ void paint_walls(SpriteSet& out) {
              l.ellipse(20.5, 21, 2, 3, Ink::mat(bone, -1));
              l.ellipse(20.5, 21, 1, 1.5, Ink::mat(bone, 1));
            }));
-  put_wall(out, spr::s_wall_7_2, looks(16, 22, 1, [](Layer& l, int) { l.stamp(1, 1, kAmphora); }));
+  put_wall(out, spr::s_wall_7_2, {6, 5}, looks(16, 22, 1, [](Layer& l, int) { l.stamp(1, 1, kAmphora); }));
 
   // ---- 8 Valhalla: a runestone, round shields on a post, a burning brazier
-  put_wall(out, spr::s_wall_8_0, looks(18, 30, 2, [](Layer& l, int f) {
+  put_wall(out, spr::s_wall_8_0, {6, 5}, looks(18, 30, 2, [](Layer& l, int f) {
              clump(l, 9, 15, 7.5, 14, Ink::mat(steel), 161u + static_cast<std::uint32_t>(f), 30);
              l.rect(3, 27, 12, 2, Ink::mat(steel));
              texture(l, steel, 3, 162u);
@@ -705,7 +705,7 @@ void paint_walls(SpriteSet& out) {
                if (k != 1) l.line(x, y + 2, x - 3, y - 1, Ink::fixed(kEyeCyan));
              }
            }));
-  put_wall(out, spr::s_wall_8_1, looks(26, 24, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_8_1, {3, 4}, looks(26, 24, 1, [](Layer& l, int) {
              l.rect(12, 1, 3, 22, Ink::mat(wood));
              l.rect(2, 6, 22, 2, Ink::mat(wood));
              constexpr Ramp kPaint[] = {blood, frost, gold};
@@ -717,7 +717,7 @@ void paint_walls(SpriteSet& out) {
                l.ellipse(cx, cy, 1.5, 1.5, Ink::mat(steel, -1));
              }
            }));
-  put_wall(out, spr::s_wall_8_2, looks(16, 26, 2, [](Layer& l, int f) {
+  put_wall(out, spr::s_wall_8_2, {5, 4}, looks(16, 26, 2, [](Layer& l, int f) {
              l.rect(2, 12, 12, 6, Ink::mat(steel));
              l.rect(3, 18, 2, 6, Ink::mat(steel, 1));
              l.rect(11, 18, 2, 6, Ink::mat(steel, 1));
@@ -730,8 +730,8 @@ void paint_walls(SpriteSet& out) {
            }, 1));
 
   // ---- 9 Great East: a stone lantern, bamboo, a cherry tree, a scholar's rock, a temple bell
-  put_wall(out, spr::s_wall_9_0, looks(16, 17, 1, [](Layer& l, int) { l.stamp(1, 1, kLantern); }));
-  put_wall(out, spr::s_wall_9_1, looks(18, 38, 2, [](Layer& l, int f) {
+  put_wall(out, spr::s_wall_9_0, {5, 4}, looks(16, 17, 1, [](Layer& l, int) { l.stamp(1, 1, kLantern); }));
+  put_wall(out, spr::s_wall_9_1, {7, 4}, looks(18, 38, 2, [](Layer& l, int f) {
              for (int k = 0; k < 4; ++k) {
                const int x = 3 + k * 4 - (k > 1 ? 1 : 0), top = 1 + static_cast<int>(hash(k, f, 181u) % 8u);
                l.rect(x, top, 2, 37 - top, Ink::mat(moss, k % 2));
@@ -739,8 +739,8 @@ void paint_walls(SpriteSet& out) {
                l.stroke(x + 1, top + 6, x + (k % 2 ? 4 : -2), top + 3, 1, Ink::mat(moss));
              }
            }, 1));
-  put_wall(out, spr::s_wall_9_2, looks(30, 36, 1, [](Layer& l, int) { leafy_tree(l, mauve, wood, 191u); }));
-  put_wall(out, spr::s_wall_9_3, looks(16, 28, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_9_2, {4, 4}, looks(30, 36, 1, [](Layer& l, int) { leafy_tree(l, mauve, wood, 191u); }));
+  put_wall(out, spr::s_wall_9_3, {6, 5}, looks(16, 28, 1, [](Layer& l, int) {
              clump(l, 8, 7, 6, 6, Ink::mat(stone), 201u, 70);
              clump(l, 7, 16, 5, 6, Ink::mat(stone), 202u, 70);
              clump(l, 8, 22, 7, 5, Ink::mat(stone), 203u, 50);
@@ -749,13 +749,13 @@ void paint_walls(SpriteSet& out) {
              texture(l, stone, 2, 204u);
              for (int x = 2; x < 14; ++x) l.put(x, 26, Ink::mat(moss));
            }));
-  put_wall(out, spr::s_wall_9_4, looks(20, 17, 1, [](Layer& l, int) { l.stamp(1, 1, kBell); }, 1));
+  put_wall(out, spr::s_wall_9_4, {8, 4}, looks(20, 17, 1, [](Layer& l, int) { l.stamp(1, 1, kBell); }, 1));
 
   // ---- 10 Evil Spirits sanctuary: an obelisk with an eye, a bone altar, a spirit totem, crystals
-  put_wall(out, spr::s_wall_10_0, looks(16, 22, 1, [](Layer& l, int) { l.stamp(1, 1, kObeliskEye); }));
-  put_wall(out, spr::s_wall_10_1, looks(20, 15, 1, [](Layer& l, int) { l.stamp(1, 1, kAltar); }, 1));
-  put_wall(out, spr::s_wall_10_2, looks(15, 23, 1, [](Layer& l, int) { l.stamp(1, 1, kSpiritTotem); }));
-  put_wall(out, spr::s_wall_10_3, looks(22, 24, 2, [](Layer& l, int f) {
+  put_wall(out, spr::s_wall_10_0, {6, 5}, looks(16, 22, 1, [](Layer& l, int) { l.stamp(1, 1, kObeliskEye); }));
+  put_wall(out, spr::s_wall_10_1, {8, 5}, looks(20, 15, 1, [](Layer& l, int) { l.stamp(1, 1, kAltar); }, 1));
+  put_wall(out, spr::s_wall_10_2, {5, 4}, looks(15, 23, 1, [](Layer& l, int) { l.stamp(1, 1, kSpiritTotem); }));
+  put_wall(out, spr::s_wall_10_3, {8, 5}, looks(22, 24, 2, [](Layer& l, int f) {
              for (int k = 0; k < 4; ++k) {
                const std::uint32_t hh = hash(k, f, 211u);
                const int x = 4 + k * 4 + static_cast<int>(hh % 3u), top = 1 + static_cast<int>((hh >> 4) % 10u);
@@ -769,7 +769,7 @@ void paint_walls(SpriteSet& out) {
            }));
 
   // ---- 11 Kentlworth castle: a pillar with a banner, a suit of armour
-  put_wall(out, spr::s_wall_11_0, looks(16, 38, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_11_0, {5, 5}, looks(16, 38, 1, [](Layer& l, int) {
              l.rect(2, 1, 12, 36, Ink::mat(stone));
              for (int y = 1; y < 36; y += 5) l.rect(2, y + 4, 12, 1, Ink::mat(stone, 2));
              for (int y = 1; y < 36; y += 10) l.rect(8, y, 1, 5, Ink::mat(stone, 2));
@@ -779,20 +779,20 @@ void paint_walls(SpriteSet& out) {
              l.rect(7, 9, 2, 8, Ink::mat(gold));
              l.rect(5, 11, 6, 2, Ink::mat(gold));
            }));
-  put_wall(out, spr::s_wall_11_1, looks(17, 26, 1, [](Layer& l, int) { l.stamp(1, 1, kArmour); }));
+  put_wall(out, spr::s_wall_11_1, {6, 4}, looks(17, 26, 1, [](Layer& l, int) { l.stamp(1, 1, kArmour); }));
 
   // ---- 12 Mystery shack: a totem pole, a barrel, a sign with a question, a stump with an axe, a crate
-  put_wall(out, spr::s_wall_12_0, looks(16, 26, 1, [](Layer& l, int) { l.stamp(1, 1, kTotem); }));
-  put_wall(out, spr::s_wall_12_1, looks(14, 18, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_12_0, {4, 4}, looks(16, 26, 1, [](Layer& l, int) { l.stamp(1, 1, kTotem); }));
+  put_wall(out, spr::s_wall_12_1, {5, 5}, looks(14, 18, 1, [](Layer& l, int) {
              l.ellipse(7, 8.5, 6, 7.5, Ink::mat(wood));
              l.rect(1, 3, 12, 12, Ink::mat(wood));
              for (int x = 3; x < 12; x += 3) l.rect(x, 2, 1, 14, Ink::mat(wood, 1));
              l.rect(1, 4, 12, 1, Ink::mat(steel));
              l.rect(1, 12, 12, 1, Ink::mat(steel));
            }));
-  put_wall(out, spr::s_wall_12_2, looks(19, 16, 1, [](Layer& l, int) { l.stamp(1, 1, kSignpost); }, 1));
-  put_wall(out, spr::s_wall_12_3, looks(18, 17, 1, [](Layer& l, int) { l.stamp(1, 1, kStumpAxe); }));
-  put_wall(out, spr::s_wall_12_4, looks(16, 16, 1, [](Layer& l, int) {
+  put_wall(out, spr::s_wall_12_2, {2, 3}, looks(19, 16, 1, [](Layer& l, int) { l.stamp(1, 1, kSignpost); }, 1));
+  put_wall(out, spr::s_wall_12_3, {5, 5}, looks(18, 17, 1, [](Layer& l, int) { l.stamp(1, 1, kStumpAxe); }));
+  put_wall(out, spr::s_wall_12_4, {6, 5}, looks(16, 16, 1, [](Layer& l, int) {
              l.rect(1, 1, 14, 14, Ink::mat(wood));
              l.rect(3, 3, 10, 10, Ink::mat(wood, 1));
              l.stroke(3, 3, 12, 12, 2, Ink::mat(wood));
@@ -800,7 +800,7 @@ void paint_walls(SpriteSet& out) {
            }));
 
   // ---- 13 Desert planet: red rock hoodoos in four shapes, a cap of harder rock on a worn neck
-  put_wall(out, spr::s_wall_13_0, looks(24, 30, 4, [](Layer& l, int f) {
+  put_wall(out, spr::s_wall_13_0, {7, 5}, looks(24, 30, 4, [](Layer& l, int f) {
              const std::uint32_t s = 221u + static_cast<std::uint32_t>(f);
              const int w = l.w(), h = l.h();
              const int neck = 6 + static_cast<int>(hash(f, 3, s) % 8u);  // how high the neck is narrowest

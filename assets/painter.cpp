@@ -290,4 +290,30 @@ plat::Sprite make_sprite(std::vector<Image> frames, Origin origin, plat::MaskKin
   return s;
 }
 
+plat::Sprite make_actor_sprite(std::vector<Image> frames, Origin origin) {
+  plat::Sprite s = make_sprite(std::move(frames), origin);
+  s.mask_even_about_origin = true;
+  return s;
+}
+
+plat::Sprite make_wall_sprite(std::vector<Image> frames, Origin origin, Footprint foot) {
+  // The middle of the opaque texels of the bottom rows, over every frame.
+  const int w = frames.front().w, h = frames.front().h, base = static_cast<int>(origin.y);
+  int lo = w, hi = -1;
+  for (const Image& f : frames)
+    for (int y = std::max(0, base - foot.depth + 1); y <= base && y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (f.at(x, y).a) lo = std::min(lo, x), hi = std::max(hi, x);
+  const int ox = static_cast<int>(origin.x);
+  const int middle = hi < lo ? ox : (lo + hi + 1) / 2;
+  const int left = std::clamp(middle - foot.half, ox - 2 * foot.half + 1, ox);
+  plat::Sprite s = make_sprite(std::move(frames), origin);
+  s.bbox_auto = false;
+  s.bbox_left = left;
+  s.bbox_right = left + 2 * foot.half - 1;
+  s.bbox_top = base - foot.depth + 1;
+  s.bbox_bottom = base;
+  return s;
+}
+
 }  // namespace art

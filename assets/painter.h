@@ -146,5 +146,16 @@ struct Origin {
 
 plat::Sprite make_sprite(std::vector<Image> frames, Origin origin, plat::MaskKind mask = plat::MaskKind::Rectangle,
                          bool mask_per_frame = false);
+// An actor (the hero, an enemy): its rectangle mask lies evenly about the origin, so turning to
+// face the other way never moves its edge into a wall it touches.
+plat::Sprite make_actor_sprite(std::vector<Image> frames, Origin origin);
+
+// What of an obstacle stands on the ground: a box 2 x half texels wide and depth rows deep on
+// the base row, centred under the middle of its base (and always under its origin). Only the
+// footprint blocks; the crown and everything above it is drawn but lets actors pass behind.
+struct Footprint {
+  int half, depth;
+};
+plat::Sprite make_wall_sprite(std::vector<Image> frames, Origin origin, Footprint foot);
 
 }  // namespace art

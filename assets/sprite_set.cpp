@@ -51,6 +51,10 @@ std::uint64_t fingerprint(const plat::Sprite& sprite) {
   mix(static_cast<std::uint64_t>(sprite.speed * 1000));
   mix(static_cast<std::uint64_t>(sprite.mask));
   mix(sprite.mask_per_frame ? 1 : 0);
+  // Mask settings beyond the automatic box count only where a sprite sets them.
+  if (!sprite.bbox_auto)
+    for (int v : {sprite.bbox_left, sprite.bbox_top, sprite.bbox_right, sprite.bbox_bottom}) mix(static_cast<std::uint64_t>(v + 1024));
+  if (sprite.mask_even_about_origin) mix(2);
   for (const auto& f : sprite.frames) {
     mix(static_cast<std::uint64_t>(f.w) << 32 | static_cast<std::uint32_t>(f.h));
     for (const auto& p : f.px) mix(static_cast<std::uint64_t>(p.r) | p.g << 8 | p.b << 16 | static_cast<std::uint64_t>(p.a) << 24);

@@ -14,6 +14,9 @@ inline constexpr int kDepthOverUpperParticles = -10000001;
 inline constexpr int kDepthUpperParticles = -10000000;
 inline constexpr int kDepthLowerParticles = 10000000;
 inline constexpr int kDepthUnderLowerParticles = 10000001;
+// A number of hairs behind a depth, each far below one depth step of -y: drawn just under what
+// stands there (a serpent's segments under its head, the Shadow clone under the character).
+inline constexpr double hair_behind(double depth, int hairs = 1) { return depth + 1e-4 * hairs; }
 
 // Run state of a weapon: out of this run, may be offered, fires.
 inline constexpr int kWeaponLocked = -1;

@@ -50,17 +50,11 @@ bool rectangles_overlap(const Shape& a, const Shape& b) {
   return !separated(a) && !separated(b);
 }
 
-Shape shape_of(const Sprites& sprites, const Instance& i, double x, double y) {
+// A mask of the sprite placed where the instance would stand at x, y.
+Shape placed(const Sprite& spr, const Mask& m, const Instance& i, double x, double y) {
   Shape sh;
   sh.x = x;
   sh.y = y;
-  const SpriteId id = i.mask_index != no_sprite ? i.mask_index : i.sprite_index;
-  if (!sprites.valid(id) || i.image_xscale == 0 || i.image_yscale == 0) {
-    sh.box = Box{x, y, x, y};
-    return sh;
-  }
-  const Sprite& spr = sprites.get(id);
-  const Mask& m = spr.mask_at(i.image_index);
   if (m.empty()) {
     sh.box = Box{x, y, x, y};
     return sh;
@@ -92,6 +86,48 @@ Shape shape_of(const Sprites& sprites, const Instance& i, double x, double y) {
   sh.box = Box{*std::min_element(cx, cx + 4), *std::min_element(cy, cy + 4), *std::max_element(cx, cx + 4),
                *std::max_element(cy, cy + 4)};
   return sh;
+}
+
+bool drawn(const Sprites& sprites, const Instance& i, SpriteId id) {
+  return sprites.valid(id) && i.image_xscale != 0 && i.image_yscale != 0;
+}
+
+Shape shape_of(const Sprites& sprites, const Instance& i, double x, double y) {
+  const SpriteId id = i.mask_index != no_sprite ? i.mask_index : i.sprite_index;
+  if (!drawn(sprites, i, id)) {
+    Shape sh;
+    sh.x = x;
+    sh.y = y;
+    sh.box = Box{x, y, x, y};
+    return sh;
+  }
+  const Sprite& spr = sprites.get(id);
+  return placed(spr, spr.mask_at(i.image_index), i, x, y);
+}
+
+// The frame an instance shows, as its mask picks one.
+const Image* shown_frame(const Sprite& spr, double frame) {
+  if (spr.frames.empty()) return nullptr;
+  const auto n = static_cast<long long>(spr.frames.size());
+  long long k = static_cast<long long>(std::floor(frame)) % n;
+  if (k < 0) k += n;
+  return &spr.frames[static_cast<std::size_t>(k)];
+}
+
+// The box round the opaque pixels of a frame, as a rectangle mask in the sprite's pixels.
+Mask opaque_box(const Image& f) {
+  Mask m;
+  m.left = f.w;
+  m.top = f.h;
+  for (int y = 0; y < f.h; ++y)
+    for (int x = 0; x < f.w; ++x)
+      if (f.at(x, y).a > 0) {
+        m.left = std::min(m.left, x);
+        m.right = std::max(m.right, x);
+        m.top = std::min(m.top, y);
+        m.bottom = std::max(m.bottom, y);
+      }
+  return m;
 }
 
 bool shapes_meet(const Shape& a, const Shape& b) {
@@ -494,6 +530,26 @@ Box Collision::bbox_at(const Instance& i, double x, double y) const { return sha
 bool Collision::holds_point(const Instance& i, double px, double py) const {
   const Shape s = impl_->shape(i);
   return !s.none() && px >= s.box.left && px < s.box.right && py >= s.box.top && py < s.box.bottom && s.holds(px, py);
+}
+
+Box Collision::picture_bbox(const Instance& i) const {
+  if (!drawn(impl_->rt.sprites, i, i.sprite_index)) return Box{i.x, i.y, i.x, i.y};
+  const Sprite& spr = impl_->rt.sprites.get(i.sprite_index);
+  const Mask box = opaque_box(*shown_frame(spr, i.image_index));
+  return placed(spr, box, i, i.x, i.y).box;
+}
+
+bool Collision::picture_holds_point(const Instance& i, double px, double py) const {
+  if (!drawn(impl_->rt.sprites, i, i.sprite_index)) return false;
+  const Sprite& spr = impl_->rt.sprites.get(i.sprite_index);
+  const Image& f = *shown_frame(spr, i.image_index);
+  const Mask whole{MaskKind::Rectangle, 0, 0, f.w - 1, f.h - 1, {}};
+  const Shape s = placed(spr, whole, i, i.x, i.y);
+  if (s.none() || !(px >= s.box.left && px < s.box.right && py >= s.box.top && py < s.box.bottom)) return false;
+  const double dx = px - s.x, dy = py - s.y;
+  const int lx = static_cast<int>(std::floor((dx * s.c - dy * s.s) * s.ixs + s.ox));
+  const int ly = static_cast<int>(std::floor((dx * s.s + dy * s.c) * s.iys + s.oy));
+  return f.inside(lx, ly) && f.at(lx, ly).a > 0;
 }
 
 bool Collision::meets(const Instance& a, double ax, double ay, const Instance& b) const {

@@ -55,6 +55,10 @@ class Collision {
   Box bbox(const Instance& i) const;                      // at its own position; empty: no mask
   Box bbox_at(const Instance& i, double x, double y) const;  // as if it stood at x, y
   bool holds_point(const Instance& i, double px, double py) const;
+  // The drawn picture (the sprite's opaque pixels at the frame shown), whatever the mask: its
+  // box, and whether it covers a point.
+  Box picture_bbox(const Instance& i) const;
+  bool picture_holds_point(const Instance& i, double px, double py) const;
   // Whether a's mask, placed at ax, ay, meets b's mask where b stands.
   bool meets(const Instance& a, double ax, double ay, const Instance& b) const;
 

@@ -29,6 +29,13 @@ Mask mask_from_pixels(const std::vector<const Image*>& frames, const Sprite& s) 
           t = std::min(t, y);
           b = std::max(b, y);
         }
+    if (s.mask_even_about_origin && m.kind == MaskKind::Rectangle && r >= l) {
+      // Mirroring maps the pixel span [l, r + 1) about the origin to [2 ox - r - 1, 2 ox - l).
+      const int twice = static_cast<int>(std::lround(2 * s.xorigin));
+      const int wide_l = std::min(l, twice - r - 1), wide_r = std::max(r, twice - l - 1);
+      l = wide_l;
+      r = wide_r;
+    }
     m.left = l;
     m.top = t;
     m.right = r;
@@ -149,6 +156,7 @@ SpriteId Sprites::duplicate_with_rectangle_mask(SpriteId source) {
   copy.mask_per_frame = false;
   copy.bbox_auto = true;
   copy.alpha_tolerance = 0;
+  copy.mask_even_about_origin = false;
   copy.build_masks();
   return add(std::move(copy));
 }

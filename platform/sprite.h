@@ -53,6 +53,9 @@ struct Sprite {
   bool mask_per_frame = false;  // false: one mask over every frame's pixels
   bool bbox_auto = true;        // the box bounds the pixels whose alpha is above alpha_tolerance
   int alpha_tolerance = 0;      // 0 to 254
+  // An automatic rectangle widened to lie evenly about the origin's x, so that mirroring the
+  // sprite (turning it to face the other way) leaves its mask where it was.
+  bool mask_even_about_origin = false;
   int bbox_left = 0, bbox_top = 0, bbox_right = -1, bbox_bottom = -1;  // inclusive; when !bbox_auto
 
   bool placeholder = true;  // true until the painter has made it
@@ -84,7 +87,7 @@ class Sprites {
   // that makes and frees copies at every room keeps a registry of the same size).
   SpriteId add(Sprite sprite);
   // A run-time copy of a sprite (every frame, the same origin) with one rectangle mask over
-  // every pixel of every frame whose alpha is above 0. Free it with free().
+  // every pixel of every frame whose alpha is above 0, and no wider. Free it with free().
   SpriteId duplicate_with_rectangle_mask(SpriteId source);
   void free(SpriteId id);  // only for sprites made by add() or duplicated; others stay
   int live_copies() const { return live_copies_; }

@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/collision.h"
 #include "world/o_camera.h"
+#include "world/o_player.h"
 #include "world/o_wall.h"
 
 namespace {
@@ -85,12 +86,32 @@ void o_back::fill(Game& g) {
       canvas.tile_set_at(_lay_id, cx, cy, c.tile);
       if (!c.wall) continue;
       const double wx = cx + c.wall_x, wy = cy + c.wall_y;
-      if (!g.rt.collision->at_point(wx, wy, obj::o_wall)) g.rt.create<o_wall>(wx, wy, 0);
+      if (!wall_covers(g, wx, wy)) make_wall(g, wx, wy);
     }
   // 4.
   g.rt.random.randomize();
   _layer_x_prev = _layer_x;
   _layer_y_prev = _layer_y;
+}
+
+// A spot is taken when a wall's picture covers it, not only its footprint: the walls stand as
+// far apart as their looks, and the forests stay as thick as they were drawn. The footprint
+// counts too, since some pictures leave their own spot open (a log, a bell's frame).
+bool o_back::wall_covers(Game& g, double px, double py) {
+  const plat::Collision& c = *g.rt.collision;
+  bool covered = false;
+  g.rt.each<o_wall>([&](o_wall& w) {
+    covered = covered || c.picture_holds_point(w, px, py) || c.holds_point(w, px, py);
+  });
+  return covered;
+}
+
+// A wall that would stand on the character is not made: it would hold the character fast, since
+// sliding only undoes the motion that ran into a wall.
+void o_back::make_wall(Game& g, double px, double py) {
+  o_wall& w = g.rt.create<o_wall>(px, py, 0);
+  const o_player* hero = g.rt.first<o_player>();
+  if (w.live() && hero && g.rt.collision->meets(w, w.x, w.y, *hero)) g.rt.remove(w);
 }
 
 void o_back::remove_far_walls(Game& g) {

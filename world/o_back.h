@@ -37,4 +37,6 @@ class o_back : public plat::Instance {
  private:
   void fill(Game& g);
   void remove_far_walls(Game& g);
+  bool wall_covers(Game& g, double px, double py);
+  void make_wall(Game& g, double px, double py);
 };

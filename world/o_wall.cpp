@@ -80,8 +80,9 @@ void o_wall::create(Game& g) {
   image_blend = looks.tint;
   if (sprite_index == s_wall_4_0 || sprite_index == s_wall_4_1) depth = kFloorDepth;
   image_index = static_cast<double>(rnd.irandom(99));
-  // 6. The starting spot stays clear: the distance from the box to the origin.
-  const plat::Box b = g.rt.collision->bbox(*this);
+  // 6. The starting spot stays clear: the distance from the box round the whole picture (not
+  // only the footprint that blocks) to the origin, so the start looks as open as it is.
+  const plat::Box b = g.rt.collision->picture_bbox(*this);
   const double nx = std::clamp(0.0, b.left, b.right), ny = std::clamp(0.0, b.top, b.bottom);
   const bool near_start = !b.empty() && std::hypot(nx, ny) < kClearOfStart;
   // 7.

@@ -93,7 +93,7 @@ TEST(GroundArt, MapsDifferAtAGlance) {
     }
 }
 
-TEST(Walls, FortyNineLooksStandOnTheirBaseAndBlockWithTheirShape) {
+TEST(Walls, FortyNineLooksStandOnTheirBaseAndBlockWithTheirFootprint) {
   std::set<std::uint64_t> looks;
   int total = 0;
   for (int map = 0; map < art::kMapCount; ++map)
@@ -104,15 +104,23 @@ TEST(Walls, FortyNineLooksStandOnTheirBaseAndBlockWithTheirShape) {
       ++total;
       looks.insert(art::fingerprint(w));
       EXPECT_EQ(w.yorigin, w.height() - 1) << "walls stand on their base";
-      if (w.name == "s_wall_0_1") continue;  // the grave, the hero's too
-      EXPECT_EQ(w.mask, plat::MaskKind::Precise) << "what blocks is what the player sees";
-      ASSERT_FALSE(w.masks.empty());
-      // The mask holds exactly the opaque texels of each frame.
-      for (std::size_t f = 0; f < w.frames.size(); ++f) {
-        const plat::Mask& m = w.mask_at(static_cast<double>(f));
-        const plat::Image& img = w.frames[f];
-        for (int y = 0; y < img.h; ++y)
-          for (int x = 0; x < img.w; ++x) ASSERT_EQ(m.holds(x + 0.5, y + 0.5), img.at(x, y).a > 0) << "frame " << f << " at " << x << "," << y;
+      // One smooth box on the base row, under the origin, inside the picture and well below its
+      // top: the crown never blocks.
+      ASSERT_EQ(w.masks.size(), 1u);
+      const plat::Mask& m = w.masks[0];
+      EXPECT_EQ(m.kind, plat::MaskKind::Rectangle);
+      EXPECT_EQ(m.bottom, w.height() - 1);
+      EXPECT_TRUE(m.holds(w.xorigin, w.yorigin)) << "a wall's own spot is inside it";
+      EXPECT_GE(m.left, 0);
+      EXPECT_LT(m.right, w.width());
+      EXPECT_EQ(m.width() % 2, 0);
+      EXPECT_LE(m.height(), std::max(5, w.height() / 2)) << "only what stands on the ground blocks";
+      // Every column of the footprint stands under some of the look's own texels.
+      for (int x = m.left; x <= m.right; ++x) {
+        bool painted_above = false;
+        for (const plat::Image& f : w.frames)
+          for (int y = 0; y < f.h; ++y) painted_above = painted_above || f.at(x, y).a > 0;
+        EXPECT_TRUE(painted_above) << "column " << x;
       }
     }
   EXPECT_EQ(total, 49);

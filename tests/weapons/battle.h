@@ -20,6 +20,15 @@ struct Made {
 struct WeaponBattle : QuietBattle {
   weapon_entry& row(int n) { return g.weapon_array[static_cast<std::size_t>(n)]; }
 
+  // The box the weapons hit: the enemy's hit sprite's, which it wears through the step phase
+  // (its own mask, worn for walking, lies evenly about its feet and may be a little wider).
+  plat::Box hit_box(o_enemy& e) {
+    const plat::SpriteId own = e.mask_index;
+    e.mask_index = e._mask_sprt_1;
+    const plat::Box b = g.rt.collision->bbox(e);
+    e.mask_index = own;
+    return b;
+  }
   // An enemy of the first kind that stands still, never bites and has hp to spare (made a
   // hitbox, so it is neither pushed apart from the others nor sent away off view).
   o_enemy& target(double x, double y, double hp = 1e9) {

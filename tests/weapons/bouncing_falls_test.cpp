@@ -113,7 +113,7 @@ TEST_F(BouncingFalls, EachHurtsItsCircleOnceOnLanding) {
     // Feet 10 px below the row, so the boxes span every height the landing can be centred at.
     o_enemy& in = battle.target(w->x + c.radius - 2 + 5, w->_y_end + 10);
     o_enemy& out = battle.target(w->x - c.radius - 2 - 8, w->_y_end + 10);
-    const plat::Box b = g.rt.collision->bbox(in);
+    const plat::Box b = battle.hit_box(in);
     ASSERT_NEAR(b.left - w->x, c.radius - 2, 1) << "the kind's box as the case expects";
     battle.frames(40);
     const double dmg = c.base * battle.row(c.row).damage;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
+#include "platform/canvas.h"
 #include "platform/particles.h"
 #include "tests/weapons/battle.h"
 #include "weapons/fired/ground_zones.h"
@@ -82,7 +85,7 @@ TEST_F(GroundZones, MirroredTentaclesAndClonesOfEitherFacingHitTheSameCircle) {
       o_enemy& e = battle.target(battle.hero().x, battle.hero().y);
       WeaponObject& zone = battle.fire(c.row);
       if (c.row == 6) zone.image_xscale = c.facing * std::abs(zone.image_xscale);
-      const plat::Box box = g.rt.collision->bbox(e);
+      const plat::Box box = battle.hit_box(e);
       e.x += zone.x + gap - box.left;
       e.y += zone.y - (box.top + box.bottom) / 2;
       g.rt.collision->moved(e);
@@ -106,7 +109,44 @@ TEST_F(GroundZones, TheShadowCloneKeepsThePlayersPoseAndFacingInBlack) {
   EXPECT_EQ(clone.image_xscale, -1);
   EXPECT_EQ(clone.image_yscale, 1);
   EXPECT_EQ(clone.image_blend, plat::c_black);
-  EXPECT_DOUBLE_EQ(clone.depth, -clone.y);
+  EXPECT_GT(clone.depth, -clone.y) << "a hair behind the character standing on it";
+  EXPECT_LT(clone.depth, -clone.y + 0.01);
+}
+
+// The clone stands where the character stands, a hair behind it: a character standing still
+// shows on top of its black copy, pixel for pixel as it shows without one.
+TEST_F(GroundZones, AStandingCharacterShowsOverItsShadowClone) {
+  const o_player& p = battle.hero();
+  auto shot = [&] {
+    g.rt.drawing_enabled = true;
+    battle.frames(1);
+    g.rt.drawing_enabled = false;
+    if (const char* out = std::getenv("GRIMVALE_SHOT_DIR"))
+      g.rt.canvas->save_screenshot((std::filesystem::path(out) / "shadow_clone.png").string());
+    return g.rt.canvas->screenshot();
+  };
+  const plat::Image alone = shot();
+  const WeaponObject& clone = battle.fire(58);
+  battle.frames(2);
+  const plat::Image with_clone = shot();
+  ASSERT_EQ(clone.x, p.x);
+  ASSERT_EQ(clone.y, p.y);
+  // The character's box on the screen.
+  const plat::View& v = g.rt.canvas->view;
+  const double k = alone.w / v.w;
+  const plat::Box b = g.rt.collision->bbox(p);
+  int same = 0, all = 0, black = 0;
+  for (int y = static_cast<int>((b.top - v.y) * k); y < static_cast<int>((b.bottom - v.y) * k); ++y)
+    for (int x = static_cast<int>((b.left - v.x) * k); x < static_cast<int>((b.right - v.x) * k); ++x) {
+      if (!alone.inside(x, y)) continue;
+      const plat::Rgba a = alone.at(x, y), c = with_clone.at(x, y);
+      ++all;
+      same += a.r == c.r && a.g == c.g && a.b == c.b;
+      black += c.r + c.g + c.b < 30 && a.r + a.g + a.b >= 30;
+    }
+  ASSERT_GT(all, 100);
+  EXPECT_EQ(black, 0) << "none of the character is hidden by the black copy";
+  EXPECT_GT(same, all * 6 / 10) << "the character looks as it does alone (the clone shows round it)";
 }
 
 TEST_F(GroundZones, TheRingOfFiresLightGrowsWithItsDiscAndFadesWithItsLife) {

@@ -52,7 +52,7 @@ TEST(GroundLayout, WallsStayClearOfTheCharacterAndNearTheView) {
         EXPECT_LE(w.x, v.x + v.w + 128);
         EXPECT_GE(w.y, v.y - 128);
         EXPECT_LE(w.y, v.y + v.h + 128);
-        const plat::Box box = g.rt.collision->bbox(w);
+        const plat::Box box = g.rt.collision->picture_bbox(w);
         const double nx = std::clamp(0.0, box.left, box.right), ny = std::clamp(0.0, box.top, box.bottom);
         EXPECT_GE(std::hypot(nx, ny), 64);
       });

@@ -64,9 +64,9 @@ TEST(Walking, TheCharacterSlidesAlongAWallInsteadOfEnteringIt) {
   hero.x = 300;
   hero.y = 300;
   b.g.rt.collision->moved(hero);
-  // A wall 1 px to the right of the character's box, reaching well below it.
+  // A wall 1 px to the right of the character's box, its footprint stretched well below it.
   auto& wall = b.g.rt.create<o_wall>(300, 300, 0);
-  wall.image_yscale = 4;
+  wall.image_yscale = 16;
   const plat::Box hb = b.g.rt.collision->bbox(hero), wb = b.g.rt.collision->bbox(wall);
   wall.x += hb.right + 1 - wb.left;
   wall.y += hb.top - wb.top;

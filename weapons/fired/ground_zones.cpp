@@ -6,6 +6,7 @@
 #include "assets/names.h"
 #include "core/game.h"
 #include "core/numbers.h"
+#include "core/weapon_table.h"
 #include "platform/canvas.h"
 #include "platform/math.h"
 #include "weapons/fired/fired_weapon.h"
@@ -134,6 +135,7 @@ void GroundZone::create(Game& g) {
       }
       image_yscale = std::abs(image_xscale);
       image_blend = plat::c_black;
+      depth = hair_behind(depth);  // a character standing on its clone stays in sight
       break;
     case Zone::spores:
     case Zone::tentacles: break;

@@ -11,6 +11,7 @@
 // allocates nothing from frame to frame.
 #include <vector>
 
+#include "core/weapon_table.h"
 #include "platform/types.h"
 #include "weapons/weapon_object.h"
 
@@ -67,7 +68,7 @@ enum class BodyFrames {
 
 // Where segment i is drawn: at its head's depth, each piece a hair behind the one ahead (far
 // below one depth step), so the head shows on top of its body.
-inline double piece_depth(double head_depth, int i) { return head_depth + 1e-4 * i; }
+inline double piece_depth(double head_depth, int i) { return hair_behind(head_depth, i); }
 
 // The frame of segment i of a body of L entries; -1 for none.
 int segment_frame(BodyFrames frames, int i, int L);

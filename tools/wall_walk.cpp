@@ -1,0 +1,163 @@
+// How the walls of every map treat a walker: the character walks the four diagonals by the keys,
+// turning to the next one every 5 s, for 96 s a map with no enemy about, and the tool counts the frames in which a key is
+// held but the character stands still, and the longest such run. Along the way it samples the
+// view every second: how many walls show in it and how much of it their pictures cover.
+//
+//   grimvale-wall-walk [--seeds N] [--map M]
+//
+// One line per map, then the totals.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "core/game.h"
+#include "core/rooms.h"
+#include "platform/canvas.h"
+#include "platform/input.h"
+#include "platform/sprite.h"
+#include "tools/scratch_folder.h"
+#include "world/o_enemy.h"
+#include "world/o_player.h"
+#include "world/o_spawner.h"
+#include "world/o_wall.h"
+
+namespace {
+
+constexpr int kFramesPerMap = 96 * 30;
+constexpr int kFramesPerTurn = 5 * 30;  // a walker stuck for good would count only once
+
+struct Figures {
+  long long held = 0, still = 0;
+  int longest = 0;
+  long long samples = 0, walls = 0;
+  double covered = 0;
+
+  void add(const Figures& o) {
+    held += o.held;
+    still += o.still;
+    longest = std::max(longest, o.longest);
+    samples += o.samples;
+    walls += o.walls;
+    covered += o.covered;
+  }
+};
+
+// Whether the wall's drawn picture has an opaque pixel at a world point.
+bool picture_covers(const Game& g, const o_wall& w, double px, double py) {
+  const plat::Sprite& s = g.rt.sprites.get(w.sprite_index);
+  if (s.frames.empty()) return false;
+  const int n = static_cast<int>(s.frames.size());
+  const plat::Image& f = s.frames[static_cast<std::size_t>(((static_cast<int>(w.image_index) % n) + n) % n)];
+  const double lx = (px - w.x) / w.image_xscale + s.xorigin, ly = (py - w.y) / w.image_yscale + s.yorigin;
+  const int ix = static_cast<int>(std::floor(lx)), iy = static_cast<int>(std::floor(ly));
+  return f.inside(ix, iy) && f.at(ix, iy).a > 0;
+}
+
+void sample_view(Game& g, Figures& out) {
+  const plat::View& v = g.rt.canvas->view;
+  std::vector<const o_wall*> seen;
+  g.rt.each<o_wall>([&](o_wall& w) {
+    const plat::Sprite& s = g.rt.sprites.get(w.sprite_index);
+    const double sx = std::abs(w.image_xscale), sy = std::abs(w.image_yscale);
+    const double l = w.x - s.xorigin * sx, r = w.x + (s.width() - s.xorigin) * sx;
+    const double t = w.y - s.yorigin * sy, b = w.y + (s.height() - s.yorigin) * sy;
+    if (r > v.x && l < v.x + v.w && b > v.y && t < v.y + v.h) seen.push_back(&w);
+  });
+  long long hit = 0, all = 0;
+  for (double py = v.y + 0.5; py < v.y + v.h; py += 2)
+    for (double px = v.x + 0.5; px < v.x + v.w; px += 2) {
+      ++all;
+      for (const o_wall* w : seen)
+        if (picture_covers(g, *w, px, py)) {
+          ++hit;
+          break;
+        }
+    }
+  // Walls made twice on one spot show as one.
+  std::set<std::pair<double, double>> spots;
+  for (const o_wall* w : seen) spots.insert({w->x, w->y});
+  ++out.samples;
+  out.walls += static_cast<long long>(spots.size());
+  out.covered += all ? static_cast<double>(hit) / static_cast<double>(all) : 0;
+}
+
+Figures walk_map(int map, std::uint64_t seed) {
+  ScratchFolder dir("grimvale-wall-walk");
+  Game g(GameConfig{.seed = seed, .save_dir = dir.path.string(), .headless = true});
+  g.rt.drawing_enabled = false;
+  g.rt.start();
+  for (int f = 0; f < 90; ++f) g.rt.run_frame();
+  for (weapon_unlock& w : g.weapon_array_active) w.unlock_state = 2;
+  for (map_entry& m : g.map_array) m.unlock_state = 2;
+  g.map_choose = map;
+  g.rt.room_goto(room::r_game);
+  g.rt.run_frame();
+  g._exp = 0;  // no first level-up: its window would freeze the world
+  Figures fig;
+  constexpr plat::Key kDiagonals[4][2] = {
+      {plat::Key::D, plat::Key::S}, {plat::Key::A, plat::Key::S}, {plat::Key::A, plat::Key::W}, {plat::Key::D, plat::Key::W}};
+  int run = 0;
+  for (int turn = 0; turn * kFramesPerTurn < kFramesPerMap; ++turn) {
+    const auto& keys = kDiagonals[turn % 4];
+    for (plat::Key k : keys) g.rt.input.key_down(k);
+    for (int f = 0; f < kFramesPerTurn; ++f) {
+      g._exp = 0;
+      if (auto* s = g.rt.first<o_spawner>()) s->_alarm[0] = s->_alarm[1] = 1e9;
+      g.rt.each<o_enemy>([&](o_enemy& e) { g.rt.remove(e); });
+      o_player* hero = g.rt.first<o_player>();
+      if (!hero) break;
+      hero->_hp = hero->_hp_max = 1e12;
+      const double x0 = hero->x, y0 = hero->y;
+      g.rt.input.begin_frame();
+      g.rt.run_frame();
+      hero = g.rt.first<o_player>();
+      if (!hero || g.game_speed == 0) continue;
+      ++fig.held;
+      if (hero->x == x0 && hero->y == y0) {
+        ++fig.still;
+        fig.longest = std::max(fig.longest, ++run);
+      } else {
+        run = 0;
+      }
+      if (f % 30 == 0) sample_view(g, fig);
+    }
+    for (plat::Key k : keys) g.rt.input.key_up(k);
+    run = 0;
+  }
+  return fig;
+}
+
+void print(const char* what, const Figures& f) {
+  std::printf("%s: still %.2f %% of %lld frames, longest %.1f s; %.1f walls a view, %.1f %% of it covered\n", what,
+              f.held ? 100.0 * static_cast<double>(f.still) / static_cast<double>(f.held) : 0, f.held, f.longest / 30.0,
+              f.samples ? static_cast<double>(f.walls) / static_cast<double>(f.samples) : 0,
+              f.samples ? 100.0 * f.covered / static_cast<double>(f.samples) : 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int seeds = 3, only = -1;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--seeds") && i + 1 < argc) seeds = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--map") && i + 1 < argc) only = std::atoi(argv[++i]);
+    else {
+      std::fprintf(stderr, "usage: grimvale-wall-walk [--seeds N] [--map M]\n");
+      return 2;
+    }
+  }
+  Figures total;
+  for (int map = 0; map < 14; ++map) {
+    if (only >= 0 && map != only) continue;
+    Figures m;
+    for (int s = 1; s <= seeds; ++s) m.add(walk_map(map, static_cast<std::uint64_t>(s)));
+    print(("map " + std::to_string(map)).c_str(), m);
+    total.add(m);
+  }
+  print("all", total);
+  return 0;
+}

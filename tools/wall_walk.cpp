@@ -3,9 +3,11 @@
 // held but the character stands still, and the longest such run. Along the way it samples the
 // view every second: how many walls show in it and how much of it their pictures cover.
 //
-//   grimvale-wall-walk [--seeds N] [--map M]
+//   grimvale-wall-walk [--seeds N] [--map M] [--shots DIR]
 //
-// One line per map, then the totals.
+// One line per map, then the totals; with --shots, a picture of the view every 10 s of each
+// map's first walk (DIR/map<M>_<s>s.png). After each walk the tool also surveys 36 fixed views,
+// so the density can be compared whatever way the walker took.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,19 +32,30 @@ namespace {
 constexpr int kFramesPerMap = 96 * 30;
 constexpr int kFramesPerTurn = 5 * 30;  // a walker stuck for good would count only once
 
+struct Density {
+  long long samples = 0, walls = 0;
+  double covered = 0;
+
+  void add(const Density& o) {
+    samples += o.samples;
+    walls += o.walls;
+    covered += o.covered;
+  }
+  double walls_a_view() const { return samples ? static_cast<double>(walls) / static_cast<double>(samples) : 0; }
+  double percent_covered() const { return samples ? 100.0 * covered / static_cast<double>(samples) : 0; }
+};
+
 struct Figures {
   long long held = 0, still = 0;
   int longest = 0;
-  long long samples = 0, walls = 0;
-  double covered = 0;
+  Density walk, survey;
 
   void add(const Figures& o) {
     held += o.held;
     still += o.still;
     longest = std::max(longest, o.longest);
-    samples += o.samples;
-    walls += o.walls;
-    covered += o.covered;
+    walk.add(o.walk);
+    survey.add(o.survey);
   }
 };
 
@@ -57,7 +70,7 @@ bool picture_covers(const Game& g, const o_wall& w, double px, double py) {
   return f.inside(ix, iy) && f.at(ix, iy).a > 0;
 }
 
-void sample_view(Game& g, Figures& out) {
+void sample_view(Game& g, Density& out) {
   const plat::View& v = g.rt.canvas->view;
   std::vector<const o_wall*> seen;
   g.rt.each<o_wall>([&](o_wall& w) {
@@ -85,7 +98,28 @@ void sample_view(Game& g, Figures& out) {
   out.covered += all ? static_cast<double>(hit) / static_cast<double>(all) : 0;
 }
 
-Figures walk_map(int map, std::uint64_t seed) {
+// The density whatever way a walker took: the view at 36 fixed places across the 800 px over
+// which the ground repeats, filled afresh at each.
+void survey(Game& g, Figures& out) {
+  g.rt.input.begin_frame();
+  for (plat::Key k : {plat::Key::W, plat::Key::A, plat::Key::S, plat::Key::D}) g.rt.input.key_up(k);
+  for (double vx = 0; vx < 800; vx += 800.0 / 6)
+    for (double vy = 0; vy < 800; vy += 800.0 / 6) {
+      o_player* hero = g.rt.first<o_player>();
+      if (!hero) return;
+      hero->x = 4000 + vx;  // far from the start's clearing
+      hero->y = 4000 + vy;
+      hero->_hp = hero->_hp_max = 1e12;
+      g.rt.each<o_wall>([&](o_wall& w) { g.rt.remove(w); });
+      g.rt.input.begin_frame();
+      g.rt.run_frame();
+      g.rt.input.begin_frame();
+      g.rt.run_frame();
+      sample_view(g, out.survey);
+    }
+}
+
+Figures walk_map(int map, std::uint64_t seed, const std::string& shots) {
   ScratchFolder dir("grimvale-wall-walk");
   Game g(GameConfig{.seed = seed, .save_dir = dir.path.string(), .headless = true});
   g.rt.drawing_enabled = false;
@@ -112,8 +146,13 @@ Figures walk_map(int map, std::uint64_t seed) {
       if (!hero) break;
       hero->_hp = hero->_hp_max = 1e12;
       const double x0 = hero->x, y0 = hero->y;
+      const int second = (turn * kFramesPerTurn + f) / 30;
+      const bool shoot = !shots.empty() && (turn * kFramesPerTurn + f) % 300 == 0;
+      g.rt.drawing_enabled = shoot;
       g.rt.input.begin_frame();
       g.rt.run_frame();
+      if (shoot)
+        g.rt.canvas->save_screenshot(shots + "/map" + std::to_string(map) + "_" + std::to_string(second) + "s.png");
       hero = g.rt.first<o_player>();
       if (!hero || g.game_speed == 0) continue;
       ++fig.held;
@@ -123,30 +162,34 @@ Figures walk_map(int map, std::uint64_t seed) {
       } else {
         run = 0;
       }
-      if (f % 30 == 0) sample_view(g, fig);
+      if (f % 30 == 0) sample_view(g, fig.walk);
     }
     for (plat::Key k : keys) g.rt.input.key_up(k);
     run = 0;
   }
+  survey(g, fig);
   return fig;
 }
 
 void print(const char* what, const Figures& f) {
-  std::printf("%s: still %.2f %% of %lld frames, longest %.1f s; %.1f walls a view, %.1f %% of it covered\n", what,
-              f.held ? 100.0 * static_cast<double>(f.still) / static_cast<double>(f.held) : 0, f.held, f.longest / 30.0,
-              f.samples ? static_cast<double>(f.walls) / static_cast<double>(f.samples) : 0,
-              f.samples ? 100.0 * f.covered / static_cast<double>(f.samples) : 0);
+  std::printf("%s: still %.2f %% of %lld frames, longest %.1f s; on the walk %.1f walls a view, %.1f %% of it covered;"
+              " at fixed views %.1f walls, %.2f %% covered\n",
+              what, f.held ? 100.0 * static_cast<double>(f.still) / static_cast<double>(f.held) : 0, f.held,
+              f.longest / 30.0, f.walk.walls_a_view(), f.walk.percent_covered(), f.survey.walls_a_view(),
+              f.survey.percent_covered());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   int seeds = 3, only = -1;
+  std::string shots;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--seeds") && i + 1 < argc) seeds = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--map") && i + 1 < argc) only = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) shots = argv[++i];
     else {
-      std::fprintf(stderr, "usage: grimvale-wall-walk [--seeds N] [--map M]\n");
+      std::fprintf(stderr, "usage: grimvale-wall-walk [--seeds N] [--map M] [--shots DIR]\n");
       return 2;
     }
   }
@@ -154,7 +197,7 @@ int main(int argc, char** argv) {
   for (int map = 0; map < 14; ++map) {
     if (only >= 0 && map != only) continue;
     Figures m;
-    for (int s = 1; s <= seeds; ++s) m.add(walk_map(map, static_cast<std::uint64_t>(s)));
+    for (int s = 1; s <= seeds; ++s) m.add(walk_map(map, static_cast<std::uint64_t>(s), s == 1 ? shots : std::string()));
     print(("map " + std::to_string(map)).c_str(), m);
     total.add(m);
   }

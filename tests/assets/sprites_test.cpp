@@ -161,6 +161,21 @@ TEST(Sprites, EnemiesAreDistinctAnimatedAndStandOnTheirFeet) {
   EXPECT_EQ(looks.size(), 45u) << "every kind looks different";
 }
 
+// A turn mirrors an actor about its origin: its box lies evenly about it, so turning never moves
+// an edge into a wall it touches.
+TEST(Sprites, TheHeroAndEveryEnemyStandInTheMiddleOfTheirMask) {
+  std::vector<plat::SpriteId> actors = {spr::s_hero_0};
+  for (int row = 0; row < 45; ++row) actors.push_back(spr::s_enemy_0 + row);
+  for (plat::SpriteId id : actors) {
+    const plat::Sprite& s = painted(id);
+    SCOPED_TRACE(s.name);
+    ASSERT_EQ(s.masks.size(), 1u);
+    const plat::Mask& m = s.masks[0];
+    EXPECT_EQ(m.kind, plat::MaskKind::Rectangle);
+    EXPECT_DOUBLE_EQ(m.left + m.right + 1, 2 * s.xorigin);
+  }
+}
+
 TEST(Sprites, AnimatedPickupsAndSheetsHaveTheirFrames) {
   struct Case {
     plat::SpriteId id;

@@ -4,15 +4,15 @@
 
 #include "platform/canvas_backend.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 #include "platform/audio.h"
 #include "platform/debug.h"
+#include "platform/frame_pacer.h"
 #include "platform/real_window_size.h"
 #include "platform/signals.h"
+#include "platform/window_fit.h"
 
 namespace plat {
 namespace {
@@ -114,15 +114,40 @@ constexpr int kFullscreenGrace = 30;
 struct FullscreenCheck {
   int frames_left = 0;
   int before_w = 0, before_h = 0;  // the window's size when fullscreen was asked for
+  int fit_frames_left = 0;         // after leaving fullscreen: frames left to wait for the frame
 };
 
 void apply_requests(Runtime& rt, SDL_Window* window, FullscreenCheck& check) {
   Display& d = rt.display;
   if (d.want_fullscreen != d.fullscreen) {
-    check = FullscreenCheck{d.want_fullscreen ? kFullscreenGrace : 0, d.window_w, d.window_h};
+    check = FullscreenCheck{d.want_fullscreen ? kFullscreenGrace : 0, d.window_w, d.window_h,
+                            d.want_fullscreen ? 0 : kFullscreenGrace};
     SDL_SetWindowFullscreen(window, d.want_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     d.fullscreen = d.want_fullscreen;
   }
+}
+
+// Back from fullscreen the window takes its old size, which on a screen of that size puts the
+// title bar on the screen and the bottom off it. Once the window manager has framed the window
+// again (or has had a second to), the window and its frame are fitted to the usable area.
+void fit_after_fullscreen(Runtime& rt, SDL_Window* window, FullscreenCheck& check, bool portrait_min) {
+  if (check.fit_frames_left <= 0) return;
+  FrameBorders frame;
+  const bool framed = SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+                      (frame.top | frame.left | frame.bottom | frame.right) != 0;
+  if (!framed && --check.fit_frames_left > 0) return;
+  check.fit_frames_left = 0;
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &area) != 0) return;
+  ScreenRect now;
+  SDL_GetWindowPosition(window, &now.x, &now.y);
+  SDL_GetWindowSize(window, &now.w, &now.h);
+  const ScreenRect fit = fit_window(now, frame, ScreenRect{area.x, area.y, area.w, area.h},
+                                    portrait_min ? kMinShort : kMinLong, portrait_min ? kMinLong : kMinShort);
+  if (fit == now) return;
+  SDL_SetWindowSize(window, fit.w, fit.h);
+  SDL_SetWindowPosition(window, fit.x, fit.y);
+  refresh_display(rt, window);
 }
 
 // A fullscreen request nobody carried out (the window still has its old size, not the one SDL
@@ -202,12 +227,12 @@ int run_window(Runtime& rt, const WindowConfig& config) {
   rt.start();
   apply_requests(rt, window, fullscreen_check);
 
-  using clock = std::chrono::steady_clock;
-  auto next = clock::now();
+  FramePacer pacer(FramePacer::Clock::now());
   while (!rt.ended()) {
     rt.input.begin_frame();
     poll_events(rt, window);
     check_fullscreen(rt, window, fullscreen_check);
+    fit_after_fullscreen(rt, window, fullscreen_check, portrait_min);
     quit_on_signal(rt);
     refresh_display(rt, window);
     keep_minimum_size(window, rt.display, portrait_min);
@@ -216,14 +241,7 @@ int run_window(Runtime& rt, const WindowConfig& config) {
 
     if (rt.drawing_enabled) canvas_present(*rt.canvas);
 
-    // Pace at the frame rate: sleep to 4 ms before the deadline, then yield to it.
-    const auto period = std::chrono::duration_cast<clock::duration>(
-        std::chrono::duration<double>(1.0 / std::max(1, rt.display.frame_rate)));
-    next += period;
-    auto now = clock::now();
-    if (now > next + 2 * period) next = now;  // fell far behind: do not race to catch up
-    if (next - now > std::chrono::milliseconds(4)) std::this_thread::sleep_for(next - now - std::chrono::milliseconds(4));
-    while (clock::now() < next) std::this_thread::yield();
+    FramePacer::wait_until(pacer.next_deadline(FramePacer::Clock::now(), rt.display.frame_rate));
   }
   rt.set_audio(Audio::silent());  // the device closes before the window
   canvas_attach_window(*rt.canvas, nullptr);

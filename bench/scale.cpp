@@ -7,7 +7,8 @@
 // out of each other (which would throw a packed crowd out of the view). Times per N the world's
 // frame (nothing drawn) and the whole frame drawn at 1280 x 720, and at 2,000 the darkness
 // overlay alone; compares the enemy pass's own overlap tests with a scan of every enemy; and
-// times the frame in which a ghost swarm is made over a late battle's crowd.
+// times the frames in which ghost swarms are made over a late battle's crowd, the worst of them.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -155,18 +156,24 @@ double query_ratio(Crowd& c, double& grid_ms, double& brute_ms) {
     return n;
   };
   std::vector<double> grid_t, brute_t;
+  std::vector<std::pair<const plat::Instance*, plat::Box>> boxes;
   g.rt.set_draw_hook(kQueries, 0, [&] {
     double t0 = bench::thread_ms();
     grid_blocked = pass([&](const o_enemy& e, double x, double y) {
       return col.meeting(e, x, y, obj::o_enemy) || col.meeting(e, x, y, obj::o_wall);
     });
     grid_t.push_back(bench::thread_ms() - t0);
-    t0 = bench::thread_ms();
-    // The plain scan a game without a spatial index makes: every enemy and wall, one by one.
+    t0 = bench::thread_ms();  // the boxes, kept up to date as the instances move, are part of the scan's cost
+    // The plain scan a game without a spatial index makes: every enemy and wall, one by one, each
+    // with the bounding box it keeps, the masks compared only where the boxes overlap.
+    boxes.clear();
+    for (plat::TypeId t : {obj::o_enemy, obj::o_wall})
+      for (plat::Instance* i : g.rt.all_of(t))
+        if (i->live()) boxes.push_back({i, col.bbox(*i)});
     brute_blocked = pass([&](const o_enemy& e, double x, double y) {
-      for (plat::TypeId t : {obj::o_enemy, obj::o_wall})
-        for (plat::Instance* i : g.rt.all_of(t))
-          if (i != &e && i->live() && col.meets(e, x, y, *i)) return true;
+      const plat::Box box = col.bbox_at(e, x, y);
+      for (const auto& [i, b] : boxes)
+        if (i != &e && box.overlaps(b) && col.meets(e, x, y, *i)) return true;
       return false;
     });
     brute_t.push_back(bench::thread_ms() - t0);
@@ -183,7 +190,7 @@ double query_ratio(Crowd& c, double& grid_ms, double& brute_ms) {
 }
 
 // A late battle at minute 40, the spawner making its own crowd; each swarm is made in a frame
-// of its own and that frame is timed.
+// of its own and that frame is timed. Answers the slowest of them: the hitch a player would feel.
 double swarm_frame_ms(const std::string& dir, int& ghosts) {
   Game g(GameConfig{.seed = 9, .save_dir = dir, .headless = true});
   bench::enter_battle(g);
@@ -205,7 +212,7 @@ double swarm_frame_ms(const std::string& dir, int& ghosts) {
     t.push_back(bench::median_thread_ms(1, frame));
     ghosts = std::max(ghosts, g.rt.count(obj::o_enemy_ghost) - before);
   }
-  return bench::median(t);
+  return *std::max_element(t.begin(), t.end());
 }
 
 }  // namespace
@@ -253,8 +260,8 @@ int main() {
   for (const std::string& l : lines) std::printf("%s\n", l.c_str());
   int ghosts = 0;
   const double swarm = swarm_frame_ms(dir.string(), ghosts);
-  std::printf("ghost swarm of %d made over a late crowd, world step of that frame: %.3f ms per frame (target 2 ms)\n",
-              ghosts, swarm);
+  std::printf("ghost swarm of %d made over a late crowd, world step of the slowest of 9 such frames: %.3f ms per frame "
+              "(target 2 ms)\n", ghosts, swarm);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -1,7 +1,8 @@
-// How the walls of every map treat a walker: the character walks the four diagonals by the keys,
-// turning to the next one every 5 s, for 96 s a map with no enemy about, and the tool counts the frames in which a key is
-// held but the character stands still, and the longest such run. Along the way it samples the
-// view every second: how many walls show in it and how much of it their pictures cover.
+// How the walls of every map treat a walker: the character walks the four diagonals by the
+// keys, turning to the next one every 5 s, for 96 s a map with no enemy about. The tool counts
+// the frames in which a key is held but the character stands still (and among them those with
+// only one wall in its way, not two meeting), and the longest such run. Along the way it samples
+// the view every second: how many walls show in it and how much of it their pictures cover.
 //
 //   grimvale-wall-walk [--seeds N] [--map M] [--shots DIR]
 //
@@ -19,6 +20,7 @@
 #include "core/game.h"
 #include "core/rooms.h"
 #include "platform/canvas.h"
+#include "platform/collision.h"
 #include "platform/input.h"
 #include "platform/sprite.h"
 #include "tools/scratch_folder.h"
@@ -46,13 +48,14 @@ struct Density {
 };
 
 struct Figures {
-  long long held = 0, still = 0;
+  long long held = 0, still = 0, still_at_one = 0;  // still_at_one: with only one wall in the way
   int longest = 0;
   Density walk, survey;
 
   void add(const Figures& o) {
     held += o.held;
     still += o.still;
+    still_at_one += o.still_at_one;
     longest = std::max(longest, o.longest);
     walk.add(o.walk);
     survey.add(o.survey);
@@ -96,6 +99,25 @@ void sample_view(Game& g, Density& out) {
   ++out.samples;
   out.walls += static_cast<long long>(spots.size());
   out.covered += all ? static_cast<double>(hit) / static_cast<double>(all) : 0;
+}
+
+// How many walls a step of the held keys would run into: along either axis or both.
+int walls_in_the_way(Game& g, const o_player& hero, const plat::Key (&keys)[2]) {
+  const double step = hero._speed * g.buff[buff_speed];
+  double dx = 0, dy = 0;
+  for (plat::Key k : keys) {
+    if (k == plat::Key::A) dx = -step;
+    if (k == plat::Key::D) dx = step;
+    if (k == plat::Key::W) dy = -step;
+    if (k == plat::Key::S) dy = step;
+  }
+  std::set<const plat::Instance*> in_the_way;
+  std::vector<plat::Instance*> met;
+  for (const auto& [sx, sy] : {std::pair{dx, 0.0}, std::pair{0.0, dy}, std::pair{dx, dy}}) {
+    g.rt.collision->all_meeting(hero, hero.x + sx, hero.y + sy, obj::o_wall, met);
+    in_the_way.insert(met.begin(), met.end());
+  }
+  return static_cast<int>(in_the_way.size());
 }
 
 // The density whatever way a walker took: the view at 36 fixed places across the 800 px over
@@ -158,6 +180,7 @@ Figures walk_map(int map, std::uint64_t seed, const std::string& shots) {
       ++fig.held;
       if (hero->x == x0 && hero->y == y0) {
         ++fig.still;
+        if (walls_in_the_way(g, *hero, keys) <= 1) ++fig.still_at_one;
         fig.longest = std::max(fig.longest, ++run);
       } else {
         run = 0;
@@ -172,9 +195,10 @@ Figures walk_map(int map, std::uint64_t seed, const std::string& shots) {
 }
 
 void print(const char* what, const Figures& f) {
-  std::printf("%s: still %.2f %% of %lld frames, longest %.1f s; on the walk %.1f walls a view, %.1f %% of it covered;"
-              " at fixed views %.1f walls, %.2f %% covered\n",
-              what, f.held ? 100.0 * static_cast<double>(f.still) / static_cast<double>(f.held) : 0, f.held,
+  const double held = f.held ? static_cast<double>(f.held) : 1;
+  std::printf("%s: still %.2f %% of %lld frames (against one wall %.2f %%), longest %.1f s; on the walk %.1f walls a"
+              " view, %.1f %% of it covered; at fixed views %.1f walls, %.2f %% covered\n",
+              what, 100.0 * static_cast<double>(f.still) / held, f.held, 100.0 * static_cast<double>(f.still_at_one) / held,
               f.longest / 30.0, f.walk.walls_a_view(), f.walk.percent_covered(), f.survey.walls_a_view(),
               f.survey.percent_covered());
 }

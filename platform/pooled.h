@@ -13,7 +13,16 @@
 
 namespace plat {
 
+// g++ marks an address-sanitized build with a macro; clang tells it only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define GRIMVALE_ADDRESS_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GRIMVALE_ADDRESS_SANITIZED
+#endif
+#endif
+
+#if defined(GRIMVALE_ADDRESS_SANITIZED)
 inline constexpr bool kPoolsOn = false;
 #else
 inline constexpr bool kPoolsOn = true;

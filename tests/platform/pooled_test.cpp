@@ -29,4 +29,9 @@ TEST(Pooled, ARemovedBlockServesTheNextOneMadeThroughTheBase) {
   EXPECT_NE(e.get(), second);
 }
 
+#ifdef GRIMVALE_SANITIZE_BUILD
+// A block reused after its removal would hide a use after removal from the sanitizer.
+TEST(Pooled, StandsAsideInTheSanitizerBuild) { EXPECT_FALSE(plat::kPoolsOn); }
+#endif
+
 }  // namespace

@@ -16,6 +16,7 @@ Game::Game(const GameConfig& cfg) : rt(object_type_table(), room_table(), cfg.se
   // test or the driver's --date sets another.
   if (cfg.headless) rt.clock.set({.year = 2026, .month = 6, .day = 15, .hour = 12, .minute = 0}, 0);
   rt.save = plat::SaveFolder(cfg.save_dir, cfg.save_dir_why_none);
+  rt.saver.waits = !cfg.background_saves;
   rt.display.window_w = rt.display.display_w = cfg.width;
   rt.display.window_h = rt.display.display_h = cfg.height;
   for (plat::SpriteId id = 0; id < spr::count; ++id) rt.sprites.declare(id, sprite_name(id));

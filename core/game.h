@@ -14,9 +14,12 @@
 struct GameConfig {
   std::uint64_t seed = 1;  // the launch seed: every random draw of the game follows from it
   std::string save_dir;    // the folder of the six progress files
-  std::string save_dir_why_none;  // why there is no save folder, or why it could not be made
   bool headless = false;   // no window: as fast as possible, nothing drawn unless asked
   int width = 1280, height = 720;
+  // Saves are written while the frames go on; else each save is on disk before the frame goes on,
+  // so runs and tests see its outcome in the same frame.
+  bool background_saves = false;
+  std::string save_dir_why_none = "";  // why there is no save folder, or why it could not be made
 };
 
 class Game : public Globals {

@@ -19,6 +19,7 @@ void o_globals::create(Game& g) {
 }
 
 void o_globals::step(Game& g) {
+  scr_save_outcome(g);
   scr_alarm_count(g, _alarm);
   if (g.rt.input.key_pressed(plat::Key::R)) g.rt.room_restart();
   gold_drop_limiter(g);

@@ -141,24 +141,39 @@ void unreadable(Game& g, const std::string& reason) {
 std::vector<std::string> save_file_names() { return {std::begin(kFileNames), std::end(kFileNames)}; }
 
 void scr_save(Game& g) {
-  g.last_save_failed = true;
-  if (g._save_blocked) return;  // never over files that could not be read, nor into a bad folder
+  if (g._save_blocked) {  // never over files that could not be read, nor into a bad folder
+    g.last_save_failed = true;
+    return;
+  }
   std::vector<plat::SavedFile> set;
   for (const SaveFile& file : save_files(g)) {
     std::string text;
     for (const Line& line : file.lines) text += number_line(value_to_write(line, file.file_unit), file.form);
     set.push_back({file.name, std::move(text)});
   }
-  if (g.rt.save.write_set(set)) {
-    g.last_save_failed = false;
+  g.rt.saver.save(std::move(set));
+  if (g.rt.saver.waits) scr_save_outcome(g);  // else the frames take it in once the saver reports
+}
+
+void scr_save_outcome(Game& g) {
+  const std::optional<plat::SaveOutcome> outcome = g.rt.saver.take_outcome();
+  if (!outcome) return;
+  g.last_save_failed = !outcome->written;
+  if (outcome->written) {
     g._save_problem.clear();  // a disk that was full has room again
     g._save_problem_row = 0;
   } else {
-    save_problem(g, text_row::progress_unsaved, g.rt.save.error());
+    save_problem(g, text_row::progress_unsaved, outcome->error);
   }
 }
 
+void scr_save_wait(Game& g) {
+  g.rt.saver.wait();
+  scr_save_outcome(g);
+}
+
 void scr_load(Game& g) {
+  scr_save_wait(g);  // a game restart reads what its room exit saved
   plat::SaveFolder& folder = g.rt.save;
   // The folder is this launch's alone: a second copy of the game reads the progress and never
   // writes, finishes or removes anything there.

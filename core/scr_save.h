@@ -21,8 +21,14 @@
 class Game;
 struct Globals;
 
-// Writes all six files, unless saving is off for the launch.
+// Writes all six files, unless saving is off for the launch. The frame only makes their text;
+// the saver writes them (platform/saver.h), at once or while the frames go on.
 void scr_save(Game& g);
+// Takes in how the saver's last set went: a failure is told, a success ends the complaint.
+// Every frame does, so the main menu's line shows as soon as the saver reports.
+void scr_save_outcome(Game& g);
+// Waits for the saver to write what it was given, then takes in how it went.
+void scr_save_wait(Game& g);
 // Reads each of the six files that exists; "_save.txt" existing means the first start is over.
 void scr_load(Game& g);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +126,7 @@ std::optional<std::string> SaveFolder::read(std::string_view name, std::size_t m
 bool SaveFolder::crash_now() {
   if (crash_after_steps_for_test < 0) return false;
   if (crash_after_steps_for_test-- > 0) return false;
+  if (crash_kills_for_test) ::raise(SIGKILL);
   error_ = "stopped by a test";
   return true;
 }

@@ -89,6 +89,8 @@ class SaveFolder {
   // temporary written, the commit mark, each rename, the mark's removal); a temporary cut at
   // its step is left half written. Below 0: never.
   int crash_after_steps_for_test = -1;
+  // With this, the stop is a real kill of the whole process (SIGKILL), whichever thread writes.
+  bool crash_kills_for_test = false;
   // Tests make every read or every write fail with this system error (0: never), as an
   // unreadable folder, a read-only one or a full disk would.
   int read_errno_for_test = 0;

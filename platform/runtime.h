@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/instance.h"
 #include "platform/random.h"
+#include "platform/saver.h"
 #include "platform/sprite.h"
 
 namespace plat {
@@ -144,6 +145,7 @@ class Runtime {
   Random random;
   Clock clock;
   SaveFolder save;
+  Saver saver{save};  // writes the folder's sets off the frame; ends (writing its last) before it
   Input input;
   Display display;
   Sprites sprites;

@@ -11,8 +11,8 @@
 namespace test {
 
 struct Launch {
-  explicit Launch(const std::string& save_dir, std::uint64_t seed = 1)
-      : game(std::make_unique<Game>(GameConfig{.seed = seed, .save_dir = save_dir, .headless = true})) {
+  explicit Launch(const std::string& save_dir, std::uint64_t seed = 1, bool background_saves = false)
+      : game(std::make_unique<Game>(config(save_dir, seed, background_saves))) {
     game->rt.drawing_enabled = false;
     game->rt.start();
   }
@@ -39,6 +39,13 @@ struct Launch {
   }
 
   std::unique_ptr<Game> game;
+
+ private:
+  static GameConfig config(const std::string& save_dir, std::uint64_t seed, bool background_saves) {
+    GameConfig c{.seed = seed, .save_dir = save_dir, .headless = true};
+    c.background_saves = background_saves;
+    return c;
+  }
 };
 
 }  // namespace test

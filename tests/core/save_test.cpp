@@ -15,6 +15,9 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/all_objects.h"
 #include "interface/screen_menu.h"
 #include "tests/core/launch.h"
@@ -430,7 +433,7 @@ TEST(SaveFiles, AFolderThatCannotBeUsedSaysWhyAndKeepsWhatItHolds) {
     const fs::path was = fs::current_path();
     fs::current_path(cwd.str());
     {
-      Game game(GameConfig{.seed = 1, .save_dir = folder, .save_dir_why_none = c.why_none, .headless = true});
+      Game game(GameConfig{.seed = 1, .save_dir = folder, .headless = true, .save_dir_why_none = c.why_none});
       if (c.before_start) c.before_start(game);
       game.rt.drawing_enabled = false;
       game.rt.start();
@@ -572,6 +575,79 @@ TEST(SaveFiles, ASecondCopyOnTheFolderPlaysWithoutSavingAndLeavesTheFirstOnesPro
     EXPECT_EQ(next.g()._gold, 5);
     EXPECT_EQ(next.g().map_array[1].unlock_state, 1);
     EXPECT_TRUE(leftovers(dir).empty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A game whose saves are written while its frames go on.
+struct BackgroundLaunch : test::Launch {
+  explicit BackgroundLaunch(const std::string& dir) : test::Launch(dir, 1, true) {}
+};
+
+// Saves written off the frame are the very files the frame used to write itself, and a failure
+// reaches the game in the first frame after the saver reports it.
+TEST(SaveFiles, SavesOffTheFrameWriteTheSameFilesAndTellTheirFailureAfterTheSaverReports) {
+  test::ScratchDir waiting, background;
+  {
+    test::Launch launch(waiting.str());
+    make_progress(launch.g());
+    scr_save(launch.g());
+  }
+  BackgroundLaunch launch(background.str());
+  Game& g = launch.g();
+  make_progress(g);
+  scr_save(g);
+  scr_save_wait(g);
+  for (const std::string& file : save_file_names())
+    EXPECT_EQ(file_text(background / file), file_text(waiting / file)) << file;
+
+  g.rt.save.write_errno_for_test = ENOSPC;
+  scr_save(g);
+  g.rt.saver.wait();
+  EXPECT_TRUE(g._save_problem.empty());  // not yet taken in: no frame has run
+  launch.frames(1);
+  EXPECT_NE(g._save_problem.find(std::strerror(ENOSPC)), std::string::npos) << g._save_problem;
+  EXPECT_TRUE(g.last_save_failed);
+}
+
+// The process killed while its saver writes, at each step of the set, the frames going on the
+// while: the next launch finds the whole old set or the whole new one.
+TEST(SaveFiles, AKillWhileTheSaverWritesLeavesAWholeSet) {
+  for (int steps = 0;; ++steps) {
+    SCOPED_TRACE("killed after " + std::to_string(steps) + " steps");
+    ASSERT_LT(steps, 100);
+    test::ScratchDir dir;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      std::freopen("/dev/null", "w", stderr);
+      BackgroundLaunch launch(dir.str());
+      Game& g = launch.g();
+      g._gold = 1005;
+      scr_save(g);
+      scr_save_wait(g);
+      g._gold -= 1000;  // map 1 bought
+      g.map_array[1].unlock_state = 1;
+      g.rt.save.crash_after_steps_for_test = steps;
+      g.rt.save.crash_kills_for_test = true;
+      scr_save(g);
+      for (int f = 0; f < 100000 && g.rt.saver.sets_written() < 2; ++f) launch.frames(1);
+      ::_exit(g.rt.saver.sets_written() == 2 ? 0 : 1);
+    }
+    int st = 0;
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    const bool killed = WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL;
+    ASSERT_TRUE(killed || (WIFEXITED(st) && WEXITSTATUS(st) == 0));
+    test::Launch next(dir.str());
+    const Game& g = next.g();
+    const bool old_set = g._gold == 1005 && g.map_array[1].unlock_state == 0;
+    const bool new_set = g._gold == 5 && g.map_array[1].unlock_state == 1;
+    EXPECT_TRUE(old_set || new_set) << "gold " << g._gold << ", map 1 " << g.map_array[1].unlock_state;
+    EXPECT_TRUE(leftovers(dir).empty());
+    if (!killed) break;  // the set had fewer steps than that: it was written whole
   }
 }
 

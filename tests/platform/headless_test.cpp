@@ -131,7 +131,7 @@ TEST(Headless, ARunThatCouldNotSaveSaysSoInItsStatus) {
     SCOPED_TRACE(c.name);
     const auto r = test::run_headless("--frames 100 --save-dir " + c.folder, "", true);  // the splash's exit saves
     EXPECT_EQ(r.status, c.status);
-    if (!c.says.empty()) EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(held), {}), 1);  // only the first copy's lock
 }

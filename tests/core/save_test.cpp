@@ -625,17 +625,19 @@ TEST(SaveFiles, AKillWhileTheSaverWritesLeavesAWholeSet) {
     if (pid == 0) {
       std::freopen("/dev/null", "w", stderr);
       BackgroundLaunch launch(dir.str());
+      launch.enter(room::r_menu);  // where frames save nothing by themselves
       Game& g = launch.g();
       g._gold = 1005;
       scr_save(g);
       scr_save_wait(g);
+      const int before = g.rt.saver.sets_written();
       g._gold -= 1000;  // map 1 bought
       g.map_array[1].unlock_state = 1;
       g.rt.save.crash_after_steps_for_test = steps;
       g.rt.save.crash_kills_for_test = true;
       scr_save(g);
-      for (int f = 0; f < 100000 && g.rt.saver.sets_written() < 2; ++f) launch.frames(1);
-      ::_exit(g.rt.saver.sets_written() == 2 ? 0 : 1);
+      for (int f = 0; f < 100000 && g.rt.saver.sets_written() == before; ++f) launch.frames(1);
+      ::_exit(g.rt.saver.sets_written() == before + 1 ? 0 : 1);
     }
     int st = 0;
     ASSERT_EQ(::waitpid(pid, &st, 0), pid);

@@ -274,6 +274,19 @@ void captions(Game& g, o_hud& hud) {
 
 }  // namespace
 
+void hud_ready_battle(Game& g, o_hud& hud) {
+  plat::Canvas& c = *g.rt.canvas;
+  for (plat::SpriteId id : {spr::s_light_0, spr::s_hud_gold_0, spr::s_hud_astrolog_0, spr::s_hud_chest_0,
+                            spr::s_hud_pause_0, spr::s_refresh_0, spr::s_weapon_hud_0, spr::s_weapon_icon_0,
+                            spr::s_mega_0_2, spr::s_mega_1_2, spr::s_mega_2_3})
+    c.prepare_sprite(id);
+  c.prepare_text("0123456789:+x" + ui_text(g, text_row::lvl), gui_text_style(hud, hud._f_0));
+  // The first level-up of a run offers new weapons only.
+  c.prepare_text(ui_text(g, text_row::new_weapon), gui_text_style(hud, hud._f_0));
+  const auto language = static_cast<std::size_t>(std::clamp(g.language(), 0, kLanguageCount - 1));
+  for (const weapon_entry& w : g.weapon_array) c.prepare_text(w.title[language], gui_text_style(hud, hud._f_1));
+}
+
 MarkerSpot hud_marker_spot(double x, double y, double x0, double y0, double view_x, double view_y, double rw,
                            double rh, double gui_w, double gui_h, double m) {
   MarkerSpot spot;

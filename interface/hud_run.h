@@ -8,6 +8,11 @@ class o_hud;
 
 void hud_run(Game& g, o_hud& hud);
 
+// Readies, while the map is chosen, what a battle's first frames draw: the HUD's pictures, the
+// glyphs of its numbers and words, and the words of the first level-up's cards, so that the
+// battle does not begin with a hitch.
+void hud_ready_battle(Game& g, o_hud& hud);
+
 // Where an off-screen marker sits for an instance at (x, y), seen from the player at (x0, y0):
 // where the line from the screen's centre toward it meets the border, inset by half a marker,
 // and never over the experience band. rw and rh are the room's (the view's) size.

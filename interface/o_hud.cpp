@@ -34,6 +34,7 @@ void o_hud::room_start(Game& g) {
   _gold_plus_alpha_delta = 1;
   _name_alpha = 0;
   _name_alpha_delta = 1;
+  if (g.rt.room() == room::r_game_choose) hud_ready_battle(g, *this);
 }
 
 void o_hud::room_end(Game& g) {

@@ -437,6 +437,16 @@ double Canvas::text_height(std::string_view utf8, const TextStyle& style) {
   return h;
 }
 
+void Canvas::prepare_text(std::string_view utf8, const TextStyle& style) {
+  if (!rt_.drawing_enabled) return;
+  double w, h;
+  backend_->fonts.layout(utf8, style, 0, 0, &backend_->quads, w, h);
+}
+
+void Canvas::prepare_sprite(SpriteId id) {
+  if (rt_.drawing_enabled) backend_->gui.prepare(id);
+}
+
 // ---- surfaces -----------------------------------------------------------------------------------------
 
 SurfaceId Canvas::surface_create(int w, int h) {
@@ -448,6 +458,7 @@ SurfaceId Canvas::surface_create(int w, int h) {
   Backend::Surface& s = list[static_cast<std::size_t>(id)];
   s.live = true;
   s.px = FloatImage(w, h);
+  s.rgba = Image(w, h);  // its memory taken now rather than in the frame that first draws it
   ++s.version;
   return id;
 }

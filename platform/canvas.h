@@ -122,6 +122,13 @@ class Canvas {
   double text_width(std::string_view utf8, const TextStyle& style);
   double text_height(std::string_view utf8, const TextStyle& style);
 
+  // ---- ready before use ---------------------------------------------------------------------
+  // What a screen is about to draw, made ready ahead (in any phase), so that its first frame
+  // does not pay for it: the glyphs of the text in the style, and the sprite's frames on the GUI
+  // pass's pages. Nothing while the runtime's drawing is off, as nothing will be drawn.
+  void prepare_text(std::string_view utf8, const TextStyle& style);
+  void prepare_sprite(SpriteId id);
+
   // ---- off-screen surfaces ----------------------------------------------------------------
   // Pixels with straight colour and opacity that keep their content until freed; the blend
   // modes act on them exactly as stated above. A new surface is transparent black.

@@ -411,7 +411,6 @@ struct Collision::Impl {
     if (!t.indexed) {
       t.indexed = true;
       t.buckets.resize(kBuckets);
-      for (auto& b : t.buckets) b.reserve(8);
       // Those made this frame may still be getting their fields from their creators.
       for (Instance* i : rt.all_of(type))
         if (i->live()) add(t, *i, i->created_frame_ == rt.frame());

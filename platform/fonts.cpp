@@ -163,6 +163,13 @@ Fonts::Sized* Fonts::sized(FontId font, int px) {
   return sized_.back().get();
 }
 
+ChangedArea Fonts::take_page_changes(int k) {
+  ChangedArea& c = pages_[static_cast<std::size_t>(k)].changed;
+  const ChangedArea out = c;
+  c = ChangedArea{};
+  return out;
+}
+
 // Every page keeps a white 2 x 2 block at its corner, for shapes drawn in the same batch.
 void Fonts::reserve_white(Page& p) {
   for (int y = 0; y < 2; ++y)
@@ -195,6 +202,7 @@ bool Fonts::place(int w, int h, int& page, int& x, int& y) {
   p.image = Image(kPageSize, kPageSize);
   reserve_white(p);
   p.version = ++version_clock_;
+  p.changed.all(p.image);
   pages_.push_back(std::move(p));
   return place(w, h, page, x, y);
 }
@@ -206,6 +214,7 @@ void Fonts::clear_pages() {
     std::fill(p.image.px.begin(), p.image.px.end(), Rgba{});
     reserve_white(p);
     p.version = ++version_clock_;
+    p.changed.all(p.image);
   }
 }
 
@@ -293,6 +302,7 @@ void Fonts::layout(std::string_view utf8, const TextStyle& style, double x, doub
               }
               SDL_UnlockSurface(conv);
               p.version = ++version_clock_;
+              p.changed.add(gx, gy, conv->w, conv->h);
               g.page = page;
               g.sx = gx;
               g.sy = gy;

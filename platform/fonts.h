@@ -46,6 +46,8 @@ class Fonts {
   int page_count() const { return static_cast<int>(pages_.size()); }
   // Grows whenever a page's pixels change (a glyph added, the pages cleared).
   std::uint64_t page_version(int k) const { return pages_[static_cast<std::size_t>(k)].version; }
+  // The part of a page changed since the last call (for the renderer's upload), and cleared.
+  ChangedArea take_page_changes(int k);
   // Called before the pages are cleared to make room, so pending draws can be flushed.
   std::function<void()> before_clear;
 
@@ -55,6 +57,7 @@ class Fonts {
     Image image;
     int shelf_x = 0, shelf_y = 0, shelf_h = 0;
     std::uint64_t version = 1;
+    ChangedArea changed;
   };
   struct Sized;
   Sized* sized(FontId font, int px);

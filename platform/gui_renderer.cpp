@@ -37,7 +37,6 @@ void GuiRenderer::drop_textures() {
   for (Page& p : pages_) {
     if (p.tex) SDL_DestroyTexture(p.tex);
     p.tex = nullptr;
-    p.dirty = true;
   }
   for (Uploaded& u : glyph_tex_)
     if (u.tex) SDL_DestroyTexture(u.tex);
@@ -143,7 +142,7 @@ void GuiRenderer::clear_atlas() {
     p.shelf_x = 3;
     p.shelf_y = 0;
     p.shelf_h = 2;
-    p.dirty = true;
+    p.changed.all(p.cpu);
   }
 }
 
@@ -207,8 +206,8 @@ const GuiRenderer::Entry* GuiRenderer::atlas_entry(SpriteId id) {
         const SDL_Rect& r = e.frames[k];
         for (int yy = 0; yy < f.h; ++yy)
           std::copy_n(&f.px[static_cast<std::size_t>(yy) * f.w], f.w, &p.cpu.px[static_cast<std::size_t>(r.y + yy) * kPageSize + r.x]);
+        p.changed.add(r.x, r.y, r.w, r.h);
       }
-      p.dirty = true;
       entries_[id] = std::move(e);
       return &entries_[id];
     }
@@ -217,14 +216,20 @@ const GuiRenderer::Entry* GuiRenderer::atlas_entry(SpriteId id) {
   return nullptr;
 }
 
+// Uploads the changed part of a page image into its texture (the whole of it when `whole`).
+static void upload(SDL_Texture* tex, const Image& img, ChangedArea changed, bool whole) {
+  if (whole) changed.all(img);
+  if (changed.empty()) return;
+  const SDL_Rect r{changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0};
+  SDL_UpdateTexture(tex, &r, &img.px[static_cast<std::size_t>(r.y) * img.w + r.x], img.w * 4);
+}
+
 SDL_Texture* GuiRenderer::page_texture(Page& p) {
-  if (!p.tex) {
-    p.tex = make_texture(renderer_, kPageSize, kPageSize, false);
-    p.dirty = true;
-  }
-  if (p.tex && p.dirty) {
-    SDL_UpdateTexture(p.tex, nullptr, p.cpu.px.data(), kPageSize * 4);
-    p.dirty = false;
+  const bool fresh = !p.tex;
+  if (fresh) p.tex = make_texture(renderer_, kPageSize, kPageSize, false);
+  if (p.tex && (fresh || !p.changed.empty())) {
+    upload(p.tex, p.cpu, p.changed, fresh);
+    p.changed = ChangedArea{};
   }
   return p.tex;
 }
@@ -282,15 +287,21 @@ void GuiRenderer::sprite(SpriteId id, int frame, const Vec2 corners[4], Colour c
   quad(corners, uv, c, alpha);
 }
 
+void GuiRenderer::prepare(SpriteId id) {
+  const Entry* e = atlas_entry(id);
+  if (e && renderer_) page_texture(pages_[static_cast<std::size_t>(e->page)]);
+}
+
 void GuiRenderer::glyph(int page, int sx, int sy, int w, int h, double x, double y, Colour c, double alpha, Blend b) {
   if (!renderer_ || page < 0 || page >= fonts_.page_count()) return;
   if (static_cast<int>(glyph_tex_.size()) < fonts_.page_count()) glyph_tex_.resize(static_cast<std::size_t>(fonts_.page_count()));
   Uploaded& u = glyph_tex_[static_cast<std::size_t>(page)];
-  if (!u.tex) u.tex = make_texture(renderer_, Fonts::kPageSize, Fonts::kPageSize, false);
+  const bool fresh = !u.tex;
+  if (fresh) u.tex = make_texture(renderer_, Fonts::kPageSize, Fonts::kPageSize, false);
   if (!u.tex) return;
-  if (u.version != fonts_.page_version(page)) {
+  if (fresh || u.version != fonts_.page_version(page)) {
     flush();
-    SDL_UpdateTexture(u.tex, nullptr, fonts_.page(page).px.data(), Fonts::kPageSize * 4);
+    upload(u.tex, fonts_.page(page), fonts_.take_page_changes(page), fresh);
     u.version = fonts_.page_version(page);
   }
   use(u.tex, b);

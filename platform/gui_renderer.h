@@ -41,6 +41,8 @@ class GuiRenderer {
   void surface(SurfaceId id, const Image& rgba, std::uint64_t version, const Vec2 corners[4], Colour c, double alpha,
                Blend b);
   void forget_surface(SurfaceId id);
+  // The sprite's frames placed on a page and, when there is a renderer, uploaded.
+  void prepare(SpriteId id);
 
   void flush();
   void present();
@@ -50,7 +52,7 @@ class GuiRenderer {
   struct Page {
     Image cpu;
     SDL_Texture* tex = nullptr;
-    bool dirty = true;
+    ChangedArea changed;  // not yet uploaded
     int shelf_x = 0, shelf_y = 0, shelf_h = 0;
   };
   struct Entry {

@@ -1,5 +1,6 @@
 #pragma once
 // Plain RGBA pixel buffers: what the painter makes and the renderer uploads.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,18 @@ struct Image {
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
   Rgba& at(int x, int y) { return px[static_cast<std::size_t>(y * w + x)]; }
   const Rgba& at(int x, int y) const { return px[static_cast<std::size_t>(y * w + x)]; }
+};
+
+// The part of an image changed since it was last uploaded: the box round every change.
+struct ChangedArea {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // right and bottom exclusive
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  void add(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    if (empty()) *this = ChangedArea{x, y, x + w, y + h};
+    else *this = ChangedArea{std::min(x0, x), std::min(y0, y), std::max(x1, x + w), std::max(y1, y + h)};
+  }
+  void all(const Image& img) { *this = ChangedArea{0, 0, img.w, img.h}; }
 };
 
 }  // namespace plat

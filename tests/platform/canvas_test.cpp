@@ -192,6 +192,48 @@ TEST_F(Canvas, OpaqueRectanglesOverTheWorldShowWhatBlendingThemShows) {
   }
 }
 
+// The GUI pass uploads only the part of a page that changed: pictures and glyphs met one frame
+// after another must show whole, and the glyphs exactly as when all of them are on the page
+// before its first upload.
+TEST_F(Canvas, PicturesAndGlyphsMetFrameByFrameShowWhole) {
+  struct Other : test::PlatformTest {
+    using test::PlatformTest::rt;
+    void TestBody() override {}
+  };
+  Other fresh;
+  const plat::Rgba colours[3] = {{200, 40, 40, 255}, {30, 200, 90, 255}, {60, 90, 220, 255}};
+  const char* words[3] = {"ab", "Жц", "¡ñ9"};
+  plat::SpriteId pictures[3];
+  for (int k = 0; k < 3; ++k) pictures[k] = solid_sprite(6 + 3 * k, 5 + k, colours[k]);
+  const plat::FontId font = rt.canvas->font_add(16), fresh_font = fresh.rt.canvas->font_add(16);
+  int shown = 0;
+  auto& p = rt.create<test::Painter>(0, 0);
+  p.on_gui = [&](test::Painter&) {
+    for (int k = 0; k < shown; ++k) {
+      rt.canvas->sprite_stretched(pictures[k], 0, 20 + 60 * k, 20, 40, 30);
+      rt.canvas->text(20 + 60 * k, 80, words[k], {.font = font});
+    }
+  };
+  auto& q = fresh.rt.create<test::Painter>(0, 0);
+  q.on_gui = [&](test::Painter&) {
+    for (int k = 0; k < 3; ++k) fresh.rt.canvas->text(20 + 60 * k, 80, words[k], {.font = fresh_font});
+  };
+  for (shown = 1; shown <= 3; ++shown) rt.run_frame();
+  for (const char* w : words) fresh.rt.canvas->prepare_text(w, {.font = fresh_font});
+  fresh.rt.run_frame();
+  const plat::Image a = rt.canvas->screenshot(), b = fresh.rt.canvas->screenshot();
+  ASSERT_EQ(a.w, 320);
+  for (int k = 0; k < 3; ++k)
+    for (int y = 20; y < 50; ++y)
+      for (int x = 20 + 60 * k; x < 60 + 60 * k; ++x) {
+        const plat::Rgba got = a.at(x, y);
+        ASSERT_EQ((std::array{got.r, got.g, got.b}), (std::array{colours[k].r, colours[k].g, colours[k].b}))
+            << "picture " << k << " at " << x << "," << y;
+      }
+  for (int y = 70; y < 110; ++y)
+    for (int x = 0; x < 320; ++x) ASSERT_EQ(a.at(x, y), b.at(x, y)) << "glyphs at " << x << "," << y;
+}
+
 // ---- text ---------------------------------------------------------------------------------------
 
 // The box of the pixels brighter than the background.

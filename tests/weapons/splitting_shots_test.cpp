@@ -89,7 +89,9 @@ TEST_F(SplittingShots, PrismCyclesSevenColoursFiveFramesEachAndRestartsAtExactly
     battle.frames(1);
     EXPECT_GE(prism._c_id, 0);
     EXPECT_LT(prism._c_id, 7);
-    if (f % 35 == 34) EXPECT_EQ(prism._c_id, 0.0) << "the 35th step reaches 7: back to red";
+    if (f % 35 == 34) {
+      EXPECT_EQ(prism._c_id, 0.0) << "the 35th step reaches 7: back to red";
+    }
     EXPECT_EQ(prism.colour_index(), (f % 35 + 1) / 5 % 7) << "step " << f + 1;
   }
   EXPECT_EQ(prism.colour(), 255u);

@@ -136,6 +136,12 @@ void unreadable(Game& g, const std::string& reason) {
   g._save_blocked = 1;
 }
 
+// Nowhere to save to, or the folder is another copy's: saving is off for the launch.
+void unsavable(Game& g, const std::string& reason) {
+  save_problem(g, text_row::progress_unsaved, reason);
+  g._save_blocked = 1;
+}
+
 }  // namespace
 
 std::vector<std::string> save_file_names() { return {std::begin(kFileNames), std::end(kFileNames)}; }
@@ -179,21 +185,14 @@ void scr_load(Game& g) {
   // writes, finishes or removes anything there.
   const bool ours = folder.hold();
   if (!ours) {
-    save_problem(g, text_row::progress_unsaved, folder.error());
+    unsavable(g, folder.error());
     g._save_folder_taken = 1;
-    g._save_blocked = 1;
   }
   switch (folder.check()) {
     case plat::SaveFolder::Use::Usable: break;
     case plat::SaveFolder::Use::Unreadable: return unreadable(g, folder.error());
-    case plat::SaveFolder::Use::Missing:
-      save_problem(g, text_row::progress_unsaved, folder.error());
-      g._save_blocked = 1;
-      return;
-    case plat::SaveFolder::Use::Unwritable:
-      save_problem(g, text_row::progress_unsaved, folder.error());
-      g._save_blocked = 1;
-      break;
+    case plat::SaveFolder::Use::Missing: return unsavable(g, folder.error());
+    case plat::SaveFolder::Use::Unwritable: unsavable(g, folder.error()); break;
   }
   // A save cut short by a crash is finished or undone. One that can't be finished is told, and
   // its new set is what loads; every save retries it before starting a set of its own.

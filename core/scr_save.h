@@ -10,8 +10,8 @@
 // The six are replaced as one set, so a crash at any moment of a save leaves the whole old set
 // or the whole new one: gold is never spent on disk without the map or upgrade it bought.
 // Loading never fails: a line that is missing, not a finite number, beyond what play can reach,
-// or a fraction where play makes only whole numbers keeps its default, and a file with any such line is first kept as "<name>.bad", so no
-// progress is thrown away unseen. A save writes every value inside its range.
+// or a fraction where play makes only whole numbers keeps its default, and a file with any such
+// line is first kept as "<name>.bad", so no progress is thrown away unseen. A save writes every value inside its range.
 // A save folder that can't be read or written is told once on stderr and on the main menu; a
 // file that is there but can't be read stops every save of the launch, so it is never
 // written over with defaults.

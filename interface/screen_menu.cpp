@@ -19,7 +19,6 @@ std::string save_problem_line(const Game& g) {
 
 namespace {
 
-
 // The title fades in from nothing at every entry, then swings between 0.61 and 1, 0.34 a second.
 void title(Game& g, o_hud& hud) {
   if (hud._name_alpha >= 1) hud._name_alpha_delta = -1;

@@ -275,11 +275,11 @@ void GuiRenderer::sprite(SpriteId id, int frame, const Vec2 corners[4], Colour c
   const Entry* e = atlas_entry(id);
   if (!e || e->frames.empty()) return;
   const int n = static_cast<int>(e->frames.size());
-  const SDL_Rect& r = e->frames[static_cast<std::size_t>(((frame % n) + n) % n)];
+  const auto k = static_cast<std::size_t>(((frame % n) + n) % n);
+  const SDL_Rect& r = e->frames[k];
   SDL_Texture* tex = page_texture(pages_[static_cast<std::size_t>(e->page)]);
   if (!tex) return;
-  const bool opaque = b == Blend::Normal && vertex_colour(c, alpha).a == 255 &&
-                      e->opaque[static_cast<std::size_t>(((frame % n) + n) % n)];
+  const bool opaque = b == Blend::Normal && vertex_colour(c, alpha).a == 255 && e->opaque[k];
   use(tex, b, opaque);
   if (opaque && world_waiting_) note_cover(corners);
   const float s = 1.0f / kPageSize;
